@@ -1,0 +1,35 @@
+/* The same seven lines written through C stdio, each flushed as it is
+   written: the yardstick for how long a whole run of the program takes. */
+#include <inttypes.h>
+#include <stdint.h>
+#include <stdio.h>
+
+static void postaviBroj(int32_t* adresa)
+{
+    *adresa = 505;
+}
+
+int main(void)
+{
+    int32_t broj = 5;
+    int32_t* const pokBroj = &broj;
+
+    printf("Prije pozivanja funkcije\n");
+    fflush(stdout);
+    printf("%" PRId32 "\n", broj);
+    fflush(stdout);
+    printf("%" PRId32 "\n", *pokBroj);
+    fflush(stdout);
+    printf("%p\n", (void*)pokBroj);
+    fflush(stdout);
+
+    postaviBroj(pokBroj);
+
+    printf("%" PRId32 "\n", broj);
+    fflush(stdout);
+    printf("%" PRId32 "\n", *pokBroj);
+    fflush(stdout);
+    printf("%p\n", (void*)pokBroj);
+    fflush(stdout);
+    return 0;
+}
