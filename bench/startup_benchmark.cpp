@@ -5,42 +5,53 @@
 // Each launch writes to /dev/null, so the terminal's speed is not measured.
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-
-extern char** environ;
+#include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr long defaultLaunches = 1000;
+constexpr long defaultRounds = 11;
+
+[[noreturn]] void fail(const std::string& message)
+{
+    std::cerr << "startup_benchmark: " << message << '\n';
+    std::exit(EXIT_FAILURE);
+}
+
 // Launches the program `launches` times, one after another, and returns the
 // seconds taken in all. Ends the benchmark if a launch fails.
-double timeLaunches(const char* program, long launches)
+double timeLaunches(const std::string& program, long launches)
 {
+    std::string name = program; // posix_spawn wants argv as char*, not const char*
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::string name = program;
-    char* argv[] = {name.data(), nullptr};
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv{name.data(), nullptr};
 
     const auto start = Clock::now();
-    for (long i = 0; i < launches; ++i) {
+    for (long launch = 0; launch < launches; ++launch) {
         pid_t child = 0;
-        const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
+        const int spawned =
+            posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+        if (spawned != 0) {
+            fail(program + ": " + std::strerror(spawned));
+        }
         int status = 0;
-        if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "startup_benchmark: %s did not run cleanly (%s)\n", program,
-                         spawned != 0 ? std::strerror(spawned) : "bad exit status");
-            std::exit(EXIT_FAILURE);
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            fail(program + " did not end with status 0");
         }
     }
     const std::chrono::duration<double> taken = Clock::now() - start;
@@ -55,32 +66,42 @@ double median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-long positiveArgument(const char* text, const char* what)
+long positiveNumber(const std::string& text, const std::string& what)
 {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value <= 0) {
-        std::fprintf(stderr, "startup_benchmark: %s must be a positive whole number: %s\n", what,
-                     text);
-        std::exit(EXIT_FAILURE);
+    std::size_t used = 0;
+    long value = 0;
+    try {
+        value = std::stol(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || value <= 0) {
+        fail(what + " must be a positive whole number, not \"" + text + '"');
     }
     return value;
+}
+
+double microsecondsPerRun(double seconds, long launches)
+{
+    return 1e6 * seconds / static_cast<double>(launches);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 5) {
-        std::fprintf(stderr,
-                     "usage: startup_benchmark REFERENCE PROGRAM [LAUNCHES_PER_ROUND] [ROUNDS]\n");
+    const std::vector<std::string> args(argv, std::next(argv, argc));
+    if (args.size() < 3 || args.size() > 5) {
+        std::cerr << "usage: startup_benchmark REFERENCE PROGRAM [LAUNCHES_PER_ROUND] [ROUNDS]\n";
         return EXIT_FAILURE;
     }
-    const char* reference = argv[1];
-    const char* program = argv[2];
-    const long launches = argc > 3 ? positiveArgument(argv[3], "LAUNCHES_PER_ROUND") : 1000;
-    const long rounds = argc > 4 ? positiveArgument(argv[4], "ROUNDS") : 11;
+    const std::string& reference = args[1];
+    const std::string& program = args[2];
+    const long launches =
+        args.size() > 3 ? positiveNumber(args[3], "LAUNCHES_PER_ROUND") : defaultLaunches;
+    const long rounds = args.size() > 4 ? positiveNumber(args[4], "ROUNDS") : defaultRounds;
 
+    std::cout << std::fixed;
     std::vector<double> referenceTimes;
     std::vector<double> programTimes;
     std::vector<double> ratios;
@@ -98,16 +119,16 @@ int main(int argc, char** argv)
         referenceTimes.push_back(referenceTime);
         programTimes.push_back(programTime);
         ratios.push_back(programTime / referenceTime);
-        std::printf("round %2ld: reference %7.1f us, program %7.1f us a run, ratio %.3f\n",
-                    round + 1, 1e6 * referenceTime / static_cast<double>(launches),
-                    1e6 * programTime / static_cast<double>(launches), ratios.back());
+        std::cout << "round " << std::setw(2) << round + 1 << ": reference " << std::setw(7)
+                  << std::setprecision(1) << microsecondsPerRun(referenceTime, launches)
+                  << " us, program " << std::setw(7) << microsecondsPerRun(programTime, launches)
+                  << " us a run, ratio " << std::setprecision(3) << ratios.back() << std::endl;
     }
-    const auto perRun = [launches](const std::vector<double>& times) {
-        return 1e6 * median(times) / static_cast<double>(launches);
-    };
-    std::printf("median of %ld rounds of %ld launches each:\n", rounds, launches);
-    std::printf("  reference %.1f us a run, program %.1f us a run\n", perRun(referenceTimes),
-                perRun(programTimes));
-    std::printf("  program / reference: %.3f (target: at most 1.25)\n", median(ratios));
+    std::cout << "median of " << rounds << " rounds of " << launches << " launches each:\n"
+              << std::setprecision(1) << "  reference "
+              << microsecondsPerRun(median(referenceTimes), launches) << " us a run, program "
+              << microsecondsPerRun(median(programTimes), launches) << " us a run\n"
+              << std::setprecision(3) << "  program / reference: " << median(ratios)
+              << " (target: at most 1.25)\n";
     return 0;
 }

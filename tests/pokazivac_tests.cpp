@@ -2,10 +2,13 @@
 // user meets it, and reads its standard output, standard error and exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -15,8 +18,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -29,11 +30,11 @@ enum class Input {
 
 // What the child's standard output is.
 enum class Output {
-    Pipe,        // an ordinary pipe, read to its end
-    PacketPipe,  // a packet-mode pipe: each write() arrives as one read()
-    DevFull,     // every write fails with "no space left on device"
-    Closed,      // no descriptor 1 at all
-    ReaderGone,  // a pipe whose read end is already closed
+    Pipe,       // an ordinary pipe, read to its end
+    PacketPipe, // a packet-mode pipe: each write() arrives as one read()
+    DevFull,    // every write fails with "no space left on device"
+    Closed,     // no descriptor 1 at all
+    ReaderGone, // a pipe whose read end is already closed
 };
 
 struct Invocation {
@@ -56,8 +57,8 @@ class Pipe {
 public:
     explicit Pipe(int flags = 0)
     {
-        int ends[2] = {-1, -1};
-        if (pipe2(ends, O_CLOEXEC | flags) != 0) {
+        std::array<int, 2> ends{-1, -1};
+        if (pipe2(ends.data(), O_CLOEXEC | flags) != 0) {
             error_ = errno;
             return;
         }
@@ -81,20 +82,22 @@ public:
     void closeWrite() { closeEnd(writeEnd_); }
 
 private:
-    static int aboveStandard(int fd)
+    static int aboveStandard(int descriptor)
     {
-        if (fd > STDERR_FILENO) {
-            return fd;
+        if (descriptor > STDERR_FILENO) {
+            return descriptor;
         }
-        const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-        close(fd);
+        // fcntl is declared variadic by C; F_DUPFD_CLOEXEC takes one int.
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+        const int moved = fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        close(descriptor);
         return moved;
     }
-    static void closeEnd(int& fd)
+    static void closeEnd(int& descriptor)
     {
-        if (fd >= 0) {
-            close(fd);
-            fd = -1;
+        if (descriptor >= 0) {
+            close(descriptor);
+            descriptor = -1;
         }
     }
 
@@ -104,12 +107,12 @@ private:
 };
 
 // Reads a descriptor to its end. A packet-mode pipe gives one packet a read.
-std::vector<std::string> readAll(int fd)
+std::vector<std::string> readAll(int descriptor)
 {
     std::vector<std::string> reads;
     std::string buffer(65536, '\0');
     for (;;) {
-        const ssize_t got = read(fd, buffer.data(), buffer.size());
+        const ssize_t got = read(descriptor, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -136,11 +139,11 @@ std::string joined(const std::vector<std::string>& parts)
 Outcome runProgram(const Invocation& invocation)
 {
     Outcome run;
-    Pipe in;
+    Pipe input;
     Pipe out(invocation.output == Output::PacketPipe ? O_DIRECT : 0);
     Pipe err;
-    if (in.error() != 0 || out.error() != 0 || err.error() != 0) {
-        ADD_FAILURE() << "pipe2: " << std::strerror(in.error() | out.error() | err.error());
+    if (input.error() != 0 || out.error() != 0 || err.error() != 0) {
+        ADD_FAILURE() << "pipe2: " << std::strerror(input.error() | out.error() | err.error());
         return run;
     }
 
@@ -148,14 +151,14 @@ Outcome runProgram(const Invocation& invocation)
     posix_spawn_file_actions_init(&actions);
     switch (invocation.input) {
     case Input::OpenButSilent:
-        posix_spawn_file_actions_adddup2(&actions, in.readEnd(), STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, input.readEnd(), STDIN_FILENO);
         break;
     case Input::Closed:
         posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
         break;
     case Input::AtEndOfFile:
-        posix_spawn_file_actions_adddup2(&actions, in.readEnd(), STDIN_FILENO);
-        in.closeWrite();
+        posix_spawn_file_actions_adddup2(&actions, input.readEnd(), STDIN_FILENO);
+        input.closeWrite();
         break;
     }
     switch (invocation.output) {
@@ -188,11 +191,10 @@ Outcome runProgram(const Invocation& invocation)
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     std::string program = POKAZIVAC_PROGRAM;
-    std::vector<char*> argv{program.data()};
     std::vector<std::string> arguments = invocation.arguments;
-    for (auto& argument : arguments) {
-        argv.push_back(argument.data());
-    }
+    std::vector<char*> argv{program.data()};
+    std::transform(arguments.begin(), arguments.end(), std::back_inserter(argv),
+                   [](std::string& argument) { return argument.data(); });
     argv.push_back(nullptr);
 
     pid_t child = 0;
@@ -248,15 +250,12 @@ void expectDemonstration(const Outcome& run)
 
 struct Case {
     const char* name;
+    // Read through GetParam(), which cppcheck does not follow.
+    // cppcheck-suppress unusedStructMember
     Invocation invocation;
 };
 
-std::string caseName(const testing::TestParamInfo<Case>& param)
-{
-    return param.param.name;
-}
-
-// Names a case in test listings, in place of a dump of its bytes.
+// Names a case in test listings and failures, in place of a dump of its bytes.
 void PrintTo(const Case& testCase, std::ostream* stream)
 {
     *stream << testCase.name;
@@ -277,8 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"NoArguments", {}},
                     Case{"ArgumentsAreIgnored", {{"--help", "", "-v", "two words"}}},
                     Case{"StandardInputClosed", {{}, Input::Closed}},
-                    Case{"StandardInputAtEndOfFile", {{}, Input::AtEndOfFile}}),
-    caseName);
+                    Case{"StandardInputAtEndOfFile", {{}, Input::AtEndOfFile}}));
 
 // A reader on a pipe must get each line as soon as it is written, so each
 // line must leave the program in a write() of its own.
@@ -311,8 +309,7 @@ TEST_P(FailedOutput, IsReportedOnStandardErrorWithStatusFailure)
 INSTANTIATE_TEST_SUITE_P(
     Outputs, FailedOutput,
     testing::Values(Case{"DiskFull", {{}, Input::OpenButSilent, Output::DevFull}},
-                    Case{"StandardOutputClosed", {{}, Input::OpenButSilent, Output::Closed}}),
-    caseName);
+                    Case{"StandardOutputClosed", {{}, Input::OpenButSilent, Output::Closed}}));
 
 // A reader that went away ends the program the usual Unix way, as it does
 // `head` or `cat`, rather than with an error message of its own.
