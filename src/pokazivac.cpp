@@ -20,15 +20,17 @@ int main()
     std::int32_t broj = 5;
     std::int32_t* const pokBroj = &broj; // const: it keeps this one address for the whole run
 
-    // std::endl ends each line and flushes it, so every line is out before the next step.
-    // Casting to const void* makes the stream print the address itself.
+    // The value read directly, the value read through the pointer, and the
+    // address. std::endl ends each line and flushes it, so every line is out
+    // before the next step; the cast makes the stream print the address itself.
     std::cout << "Prije pozivanja funkcije" << std::endl;
     std::cout << broj << std::endl;
     std::cout << *pokBroj << std::endl;
     std::cout << static_cast<const void*>(pokBroj) << std::endl;
 
-    postaviBroj(pokBroj);
+    postaviBroj(pokBroj); // hands over the address; broj now holds 505
 
+    // The same three again: the new value twice, and the same address.
     std::cout << broj << std::endl;
     std::cout << *pokBroj << std::endl;
     std::cout << static_cast<const void*>(pokBroj) << std::endl;

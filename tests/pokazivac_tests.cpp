@@ -11,7 +11,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -142,8 +141,11 @@ Outcome runProgram(const Invocation& invocation)
     Pipe input;
     Pipe out(invocation.output == Output::PacketPipe ? O_DIRECT : 0);
     Pipe err;
-    if (input.error() != 0 || out.error() != 0 || err.error() != 0) {
-        ADD_FAILURE() << "pipe2: " << std::strerror(input.error() | out.error() | err.error());
+    const std::array<const Pipe*, 3> pipes{&input, &out, &err};
+    const auto* failed = std::find_if(pipes.begin(), pipes.end(),
+                                      [](const Pipe* each) { return each->error() != 0; });
+    if (failed != pipes.end()) {
+        ADD_FAILURE() << "pipe2: " << std::strerror((*failed)->error());
         return run;
     }
 
