@@ -1,5 +1,7 @@
-/* The same seven lines written through C stdio, each flushed as it is
-   written: the yardstick for how long a whole run of the program takes. */
+/* The program's seven lines written through C stdio, each flushed as it is
+   written. The benchmark builds it twice: linked dynamically, as a user
+   would write it in C, and statically, the floor for any program that
+   starts and writes seven lines. */
 #include <inttypes.h>
 #include <stdint.h>
 #include <stdio.h>

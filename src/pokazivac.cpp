@@ -6,8 +6,8 @@
 
 namespace {
 
-// Gets the address of the caller's variable, not a copy of its value, so
-// what it stores there is what the caller sees after the call.
+// adresa holds the address of the caller's variable, not a copy of its
+// value, so the 505 stored there is what the caller sees after the call.
 void postaviBroj(std::int32_t* adresa)
 {
     *adresa = 505;
@@ -18,26 +18,31 @@ void postaviBroj(std::int32_t* adresa)
 int main()
 {
     std::int32_t broj = 5;
-    std::int32_t* const pokBroj = &broj; // const: it keeps this one address for the whole run
+    // &broj is the address of broj. The const keeps pokBroj on that one
+    // address; broj itself can still change.
+    std::int32_t* const pokBroj = &broj;
 
-    // The value read directly, the value read through the pointer, and the
-    // address. std::endl ends each line and flushes it, so every line is out
-    // before the next step; the cast makes the stream print the address itself.
+    // std::endl ends each line and flushes it: each line is out, on a pipe
+    // too, before the next step runs. The cast to const void* makes no
+    // difference for std::int32_t*, but without it a character pointer
+    // (char*, std::int8_t*) would print as text, not as an address.
     std::cout << "Prije pozivanja funkcije" << std::endl;
-    std::cout << broj << std::endl;
+    std::cout << broj << std::endl;                              // read directly
+    std::cout << *pokBroj << std::endl;                          // read through the address
+    std::cout << static_cast<const void*>(pokBroj) << std::endl; // the address itself
+
+    // Hands over the address of broj, not its value.
+    postaviBroj(pokBroj);
+
+    std::cout << broj << std::endl; // 505, though main never assigned it
     std::cout << *pokBroj << std::endl;
     std::cout << static_cast<const void*>(pokBroj) << std::endl;
 
-    postaviBroj(pokBroj); // hands over the address; broj now holds 505
-
-    // The same three again: the new value twice, and the same address.
-    std::cout << broj << std::endl;
-    std::cout << *pokBroj << std::endl;
-    std::cout << static_cast<const void*>(pokBroj) << std::endl;
-
-    // A lost write (a full disk, a closed descriptor) must not end as success.
+    // A lost write (a full disk, a closed descriptor) must not end as
+    // success. The message is one write, its newline included, so it cannot
+    // be split by another program writing to the same standard error.
     if (std::cout.fail()) {
-        std::cerr << "Greška: ispis na standardni izlaz nije uspio" << std::endl;
+        std::cerr << "pokazivac: greška: ispis na standardni izlaz nije uspio\n";
         return EXIT_FAILURE;
     }
     return 0;
