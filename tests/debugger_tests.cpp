@@ -60,7 +60,10 @@ const process::Outcome& session()
         process::Invocation invocation;
         invocation.arguments = {
             "-q", "-batch", "-nx", "-x", POKAZIVAC_GDB_SCRIPT, POKAZIVAC_PROGRAM};
-        invocation.deadline = std::chrono::seconds{60};
+        // gdb -batch reads no commands from standard input, and a program
+        // that wrongly read it would meet end of file rather than hang gdb.
+        invocation.input = process::Input::AtEndOfFile;
+        invocation.deadline = std::chrono::seconds{30};
         return process::run(POKAZIVAC_GDB, invocation);
     }();
     return outcome;
