@@ -2,9 +2,10 @@
 # Times whole runs of the program with hyperfine, against two C programs that
 # write the same seven lines through stdio: one linked dynamically, as a user
 # would write it, and one static, the floor (start a process, write seven
-# lines). Prints hyperfine's statistics, then a Markdown table of the medians.
+# lines). Prints a Markdown table of the medians and of the program's ratios.
 #   bench/benchmark.sh PROGRAM DYNAMIC_C STATIC_C
-# POKAZIVAC_BENCH_RUNS sets the runs of each (default 3000).
+# POKAZIVAC_BENCH_ROUNDS (default 5) and POKAZIVAC_BENCH_RUNS (runs of each
+# command a round, default 1000) set how long it takes.
 set -euo pipefail
 
 if [ $# -ne 3 ]; then
@@ -16,25 +17,54 @@ if ! command -v hyperfine >/dev/null; then
          "or run bash .ci/setup" >&2
     exit 1
 fi
+rounds=${POKAZIVAC_BENCH_ROUNDS:-5}
+runs=${POKAZIVAC_BENCH_RUNS:-1000}
 
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-# -N starts each command without a shell, so the shell's start is not timed;
-# hyperfine sends their output to /dev/null, so the terminal's speed is not either.
-hyperfine -N --warmup 200 --runs "${POKAZIVAC_BENCH_RUNS:-3000}" --export-csv "$results" \
-    -n program "$1" -n "dynamic C" "$2" -n "static C" "$3"
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+names=(program "dynamic C" "static C")
+commands=("$1" "$2" "$3")
+# hyperfine times one command's runs, then the next's. A machine drifts in
+# the meantime, so the commands are timed in rounds, each starting with the
+# next command, and the table takes the median over the rounds.
+for ((round = 0; round < rounds; round++)); do
+    arguments=()
+    for ((each = 0; each < 3; each++)); do
+        index=$(((round + each) % 3))
+        arguments+=(-n "${names[index]}" "${commands[index]}")
+    done
+    echo "round $((round + 1)) of $rounds: $runs runs of each"
+    # -N starts each command without a shell, so no shell's start is timed;
+    # hyperfine sends their output to /dev/null, so no terminal's speed is either.
+    hyperfine -N --style none --warmup 100 --runs "$runs" \
+        --export-csv "$results/$round.csv" "${arguments[@]}"
+done
 
-# The CSV's columns: command,mean,stddev,median,user,system,min,max (seconds).
+# Each CSV's columns: command,mean,stddev,median,user,system,min,max (seconds).
 awk -F, '
-    NR > 1 { name[NR - 1] = $1; median[NR - 1] = $4 }
+    function median(list, count,    i, j, t) {
+        for (i = 2; i <= count; i++)
+            for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
+                t = list[j]; list[j] = list[j - 1]; list[j - 1] = t
+            }
+        return count % 2 ? list[(count + 1) / 2] : (list[count / 2] + list[count / 2 + 1]) / 2
+    }
+    FNR == 1 { round++ }
+    FNR > 1 { time[$1, round] = $4 }
     END {
+        split("program|dynamic C|static C", name, "|")
         target["dynamic C"] = "at most 0.90"
         target["static C"] = "at most 1.25"
         print ""
-        print "| command | median | program / command | target |"
+        printf "Median over %d rounds:\n\n", round
+        print "| command | median run | program / command | target |"
         print "|---|---:|---:|---|"
-        for (i = 1; i in name; i++) {
-            printf "| %s | %.1f us | %.3f | %s |\n", name[i], median[i] * 1e6,
-                   median[1] / median[i], (name[i] in target) ? target[name[i]] : ""
+        for (i = 1; i <= 3; i++) {
+            for (r = 1; r <= round; r++) {
+                times[r] = time[name[i], r]
+                ratios[r] = time["program", r] / time[name[i], r]
+            }
+            printf "| %s | %.1f us | %.3f | %s |\n", name[i], median(times, round) * 1e6,
+                   median(ratios, round), (name[i] in target) ? target[name[i]] : ""
         }
-    }' "$results"
+    }' "$results"/*.csv
