@@ -13,7 +13,7 @@ file(READ "${root}/docs/gdb-session.txt" session)
 
 set(fence "```")
 
-include("${root}/cmake/json_lines.cmake")
+include("${root}/cmake/exercises.cmake")
 
 # The exercises as Markdown, in one language ("en" or "hr").
 function(render_exercises out language)
@@ -35,10 +35,7 @@ function(render_exercises out language)
         string(JSON edit_count LENGTH "${exercise}" edits)
         math(EXPR last_edit "${edit_count} - 1")
         foreach(edit RANGE ${last_edit})
-            string(JSON before_json GET "${exercise}" edits ${edit} before)
-            string(JSON after_json GET "${exercise}" edits ${edit} after)
-            json_lines(before "${before_json}")
-            json_lines(after "${after_json}")
+            exercise_edit(before after "${exercise}" ${edit})
             if(edit EQUAL 0)
                 set(replace "${label_replace}")
             else()

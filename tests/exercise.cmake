@@ -17,7 +17,7 @@ file(READ "${root}/docs/exercises.json" exercises)
 file(READ "${root}/src/pokazivac.cpp" source)
 string(JSON exercise GET "${exercises}" exercises ${EXERCISE})
 
-include("${root}/cmake/json_lines.cmake")
+include("${root}/cmake/exercises.cmake")
 
 # Each edit replaces whole lines that must stand exactly once in the source,
 # so an exercise whose lines the source no longer has fails here, by name.
@@ -25,10 +25,7 @@ string(PREPEND source "\n")
 string(JSON edit_count LENGTH "${exercise}" edits)
 math(EXPR last_edit "${edit_count} - 1")
 foreach(index RANGE ${last_edit})
-    string(JSON before_json GET "${exercise}" edits ${index} before)
-    string(JSON after_json GET "${exercise}" edits ${index} after)
-    json_lines(before "${before_json}")
-    json_lines(after "${after_json}")
+    exercise_edit(before after "${exercise}" ${index})
     string(FIND "${source}" "\n${before}" first)
     string(FIND "${source}" "\n${before}" final REVERSE)
     if(first EQUAL -1)
