@@ -319,8 +319,9 @@ Outcome run(const std::string& program, const Invocation& invocation)
     }
     while (waitpid(child, &outcome.waitStatus, 0) < 0 && errno == EINTR) {
     }
-    outcome.out =
-        needsOutputFile(invocation.output) ? readFile(outputFile.get()) : joined(outcome.outReads);
+    // /dev/full is opened for writing only: there is nothing to read back from it.
+    outcome.out = invocation.output == Output::LimitedFile ? readFile(outputFile.get())
+                                                           : joined(outcome.outReads);
     outcome.err = joined(outcome.errReads);
     if (WIFEXITED(outcome.waitStatus) && WEXITSTATUS(outcome.waitStatus) == 127 &&
         outcome.out.empty()) {

@@ -42,7 +42,7 @@ struct Invocation {
 
 struct Outcome {
     std::vector<std::string> outReads; // standard output, one element per read()
-    std::string out;                   // standard output, whole (or the file's content)
+    std::string out;                   // standard output, whole (a limited file's content)
     std::vector<std::string> errReads; // standard error, one element per read()
     std::string err;                   // standard error, whole
     int waitStatus = 0;
