@@ -1,0 +1,72 @@
+# Makes one exercise's change in a copy of the program, builds it and runs it,
+# leaving src/pokazivac.cpp as it is:
+#   cmake -P exercises/try.cmake 1
+# The exercise is named by its number, its folder's name (01-by-value) or its
+# folder. With no exercise named, lists them. The copy and its build are in
+# build/exercises/<the exercise's folder name>/.
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+include("${root}/exercises/exercise.cmake")
+
+if(CMAKE_ARGC LESS 4)
+    exercise_folders(folders "${root}")
+    set(list "")
+    foreach(folder IN LISTS folders)
+        exercise_number(number "${folder}")
+        file(STRINGS "${folder}/en.md" title LIMIT_COUNT 1)
+        string(REGEX REPLACE "^# " "" title "${title}")
+        file(RELATIVE_PATH where "${root}" "${folder}")
+        string(APPEND list "  ${number}. ${title}  (${where})\n")
+    endforeach()
+    message("usage: cmake -P exercises/try.cmake <number>\n\nThe exercises:\n${list}")
+    return()
+endif()
+
+exercise_find(folder "${root}" "${CMAKE_ARGV3}")
+get_filename_component(name "${folder}" NAME)
+file(RELATIVE_PATH where "${root}" "${folder}")
+set(work "${root}/build/exercises/${name}")
+
+file(READ "${root}/src/pokazivac.cpp" source)
+file(READ "${folder}/change.diff" change)
+exercise_apply(edited ignored "${source}" "${change}" "${where}/change.diff")
+file(MAKE_DIRECTORY "${work}")
+file(WRITE "${work}/pokazivac.cpp" "${edited}")
+message(STATUS "${where}/change.diff, made in a copy: ${work}/pokazivac.cpp")
+
+# Configured once per exercise; a second run only builds.
+if(NOT EXISTS "${work}/CMakeCache.txt")
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -S "${root}/exercises/program" -B "${work}"
+                "-DPOKAZIVAC_EXERCISE_SOURCE=${work}/pokazivac.cpp"
+        OUTPUT_QUIET
+        RESULT_VARIABLE configured)
+    if(NOT configured EQUAL 0)
+        file(REMOVE "${work}/CMakeCache.txt")
+        message(FATAL_ERROR "CMake found no C++ compiler to build the exercise with")
+    endif()
+endif()
+# The compiler's own words are the point of some exercises, so they are shown.
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" --build "${work}" --config Debug
+    RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+    message("\nThe compiler refused the program; its messages are above.")
+    return()
+endif()
+
+set(program "${work}/pokazivac")
+if(CMAKE_HOST_WIN32)
+    string(APPEND program ".exe")
+endif()
+message(STATUS "Running ${program}\n")
+execute_process(COMMAND "${program}" RESULT_VARIABLE status)
+if(status EQUAL 0)
+    message("\nThe program ended with status 0.")
+elseif(status MATCHES "^[0-9]+$")
+    message("\nThe program ended with status ${status}.")
+else()
+    # execute_process puts a signal that ended the program into words.
+    message("\nThe program was ended by a signal: ${status}.")
+endif()

@@ -1,0 +1,20 @@
+# Writes the program's source with one exercise's change made.
+#   cmake -P tools/apply-exercise.cmake <exercise> <output.cpp>
+# <exercise> is the exercise's folder (exercises/change/01-by-value), its
+# number or its folder's name. src/pokazivac.cpp itself is left as it is.
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+include("${root}/exercises/exercise.cmake")
+
+math(EXPR arguments "${CMAKE_ARGC} - 3")
+if(NOT arguments EQUAL 2)
+    message(FATAL_ERROR "usage: cmake -P tools/apply-exercise.cmake <exercise> <output.cpp>")
+endif()
+exercise_find(folder "${root}" "${CMAKE_ARGV3}")
+get_filename_component(output "${CMAKE_ARGV4}" ABSOLUTE)
+
+file(READ "${root}/src/pokazivac.cpp" source)
+file(READ "${folder}/change.diff" change)
+exercise_apply(edited ignored "${source}" "${change}" "${folder}/change.diff")
+file(WRITE "${output}" "${edited}")
