@@ -1,0 +1,632 @@
+// A run of pokazivac.cpp under gdb, step by step, for the page beside
+// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.
+window.TRACE = {
+ "source": [
+  "// A function handed the address of its caller's variable can change that",
+  "// variable, and the address itself stays the same.",
+  "#include <cstdint>",
+  "#include <cstdlib>",
+  "#include <iostream>",
+  "",
+  "namespace {",
+  "",
+  "// adresa holds the address of the caller's variable, not a copy of its",
+  "// value, so the 505 stored there is what the caller sees after the call.",
+  "void postaviBroj(std::int32_t kopija)",
+  "{",
+  "    kopija = 505;",
+  "}",
+  "",
+  "} // namespace",
+  "",
+  "int main()",
+  "{",
+  "    std::int32_t broj = 5;",
+  "    // &broj is the address of broj. The const keeps pokBroj on that one",
+  "    // address; broj itself can still change.",
+  "    std::int32_t* const pokBroj = &broj;",
+  "",
+  "    // std::endl ends each line and flushes it: each line is out, on a pipe",
+  "    // too, before the next step runs. The cast to const void* makes no",
+  "    // difference for std::int32_t*, but without it a character pointer",
+  "    // (char*, std::int8_t*) would print as text, not as an address.",
+  "    std::cout << \"Prije pozivanja funkcije\" << std::endl;",
+  "    std::cout << broj << std::endl;                              // read directly",
+  "    std::cout << *pokBroj << std::endl;                          // read through the address",
+  "    std::cout << static_cast<const void*>(pokBroj) << std::endl; // the address itself",
+  "",
+  "    // Hands over the address of broj, not its value.",
+  "    postaviBroj(broj);",
+  "",
+  "    std::cout << broj << std::endl; // 505, though main never assigned it",
+  "    std::cout << *pokBroj << std::endl;",
+  "    std::cout << static_cast<const void*>(pokBroj) << std::endl;",
+  "",
+  "    // A lost write (a full disk, a closed descriptor) must not end as",
+  "    // success. The message is one write, its newline included, so it cannot",
+  "    // be split by another program writing to the same standard error.",
+  "    if (std::cout.fail()) {",
+  "        std::cerr << \"pokazivac: greška: ispis na standardni izlaz nije uspio\\n\";",
+  "        return EXIT_FAILURE;",
+  "    }",
+  "    return 0;",
+  "}"
+ ],
+ "steps": [
+  {
+   "line": 20,
+   "frames": [
+    {
+     "function": "main",
+     "line": 20,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": false,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": false,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "00 00 00 00 00 00 00 00",
+       "value": "0x0",
+       "points_to": "0x0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 23,
+   "frames": [
+    {
+     "function": "main",
+     "line": 23,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": false,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "00 00 00 00 00 00 00 00",
+       "value": "0x0",
+       "points_to": "0x0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 29,
+   "frames": [
+    {
+     "function": "main",
+     "line": 29,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 30,
+   "frames": [
+    {
+     "function": "main",
+     "line": 30,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije"
+   ]
+  },
+  {
+   "line": 31,
+   "frames": [
+    {
+     "function": "main",
+     "line": 31,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5"
+   ]
+  },
+  {
+   "line": 32,
+   "frames": [
+    {
+     "function": "main",
+     "line": 32,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5"
+   ]
+  },
+  {
+   "line": 35,
+   "frames": [
+    {
+     "function": "main",
+     "line": 35,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524"
+   ]
+  },
+  {
+   "line": 13,
+   "frames": [
+    {
+     "function": "main",
+     "line": 35,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    },
+    {
+     "function": "postaviBroj",
+     "line": 13,
+     "variables": [
+      {
+       "name": "kopija",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe50c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524"
+   ]
+  },
+  {
+   "line": 14,
+   "frames": [
+    {
+     "function": "main",
+     "line": 35,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    },
+    {
+     "function": "postaviBroj",
+     "line": 14,
+     "variables": [
+      {
+       "name": "kopija",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe50c",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524"
+   ]
+  },
+  {
+   "line": 37,
+   "frames": [
+    {
+     "function": "main",
+     "line": 37,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524"
+   ]
+  },
+  {
+   "line": 38,
+   "frames": [
+    {
+     "function": "main",
+     "line": 38,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524",
+    "5"
+   ]
+  },
+  {
+   "line": 39,
+   "frames": [
+    {
+     "function": "main",
+     "line": 39,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524",
+    "5",
+    "5"
+   ]
+  },
+  {
+   "line": 44,
+   "frames": [
+    {
+     "function": "main",
+     "line": 44,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524",
+    "5",
+    "5",
+    "0x7fffffffe524"
+   ]
+  },
+  {
+   "line": 48,
+   "frames": [
+    {
+     "function": "main",
+     "line": 48,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524",
+    "5",
+    "5",
+    "0x7fffffffe524"
+   ]
+  },
+  {
+   "line": 49,
+   "frames": [
+    {
+     "function": "main",
+     "line": 49,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffe524",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffe528",
+       "size": 8,
+       "bytes": "24 e5 ff ff ff 7f 00 00",
+       "value": "0x7fffffffe524",
+       "points_to": "0x7fffffffe524"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524",
+    "5",
+    "5",
+    "0x7fffffffe524"
+   ]
+  },
+  {
+   "line": null,
+   "frames": [],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffe524",
+    "5",
+    "5",
+    "0x7fffffffe524"
+   ],
+   "exit_status": 0
+  }
+ ]
+};

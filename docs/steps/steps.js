@@ -1,0 +1,512 @@
+// Steps through a recorded run of the program: window.TRACE, loaded by the
+// page from its <name>.trace.js beside this file. Plain script, no modules:
+// a page opened from file:// may not load modules.
+"use strict";
+
+(function () {
+  const TEXT = {
+    en: {
+      heading: "pokazivac, step by step",
+      pages: {
+        pokazivac: "The program",
+        "by-value": "Exercise 1: by value",
+        "by-reference": "Exercise 2: by reference",
+      },
+      sourceNote: {
+        pokazivac: "src/pokazivac.cpp",
+        "by-value": "src/pokazivac.cpp with exercise 1's change",
+        "by-reference": "src/pokazivac.cpp with exercise 2's change",
+      },
+      intro:
+        "A real run of the program under gdb, one line at a time. Step with the buttons, " +
+        "the slider, or the ← and → keys.",
+      otherLanguage: "Hrvatski",
+      first: "First",
+      back: "← Back",
+      next: "Next →",
+      last: "Last",
+      slider: "Step",
+      stepOf: (n, m) => `Step ${n} of ${m}`,
+      source: "Source",
+      legend: "▶ the line about to run · ▷ a call still running",
+      stack: "Stack",
+      stackNote: "Each call has a frame on the stack with its own variables.",
+      frame: (f) => `frame of ${f}`,
+      output: "Output so far",
+      noOutput: "(nothing yet)",
+      memory: "Memory, byte by byte",
+      memoryNote:
+        "Memory is a row of numbered bytes, and an address is a byte's number. " +
+        "A variable takes as many bytes as its size: a std::int32_t 4, a pointer 8 on x86-64. " +
+        "x86-64 keeps a number's lowest byte first: 505 is 0x1f9, kept as f9 01 00 00. " +
+        "The rows run from the lowest address up.",
+      address: "address",
+      bytes: (n) => (n === 1 ? "1 byte" : `${n} bytes`),
+      gap: (n) => (n === 1 ? "1 byte not shown" : `${n} bytes not shown`),
+      notSet: "not set yet",
+      was: (v) => `(was ${v})`,
+      held: (v) => `the memory held ${v}`,
+      pointsTo: (name) => `points to ${name}`,
+      pointsElsewhere: "points to no variable shown here",
+      namesAlso: (name) => `another name for ${name}`,
+      nextLine: (line, f) => `Next to run: line ${line}, in ${f}.`,
+      called: (f, line) => `${f} has been called from line ${line}: its frame is on the stack.`,
+      returned: (f) => `${f} has returned: its frame is gone from the stack.`,
+      changed: (name, from, to) => `${name} changed: ${from} → ${to}.`,
+      wasSet: (name, to) => `${name} is set: ${to}.`,
+      wrote: (n, text) => `Output line ${n} was written: ${text}`,
+      ended: (status) => `The program has ended with status ${status}.`,
+      cell: (label) => `byte at ${label}`,
+    },
+    hr: {
+      heading: "pokazivac, korak po korak",
+      pages: {
+        pokazivac: "Program",
+        "by-value": "Vježba 1: prijenos po vrijednosti",
+        "by-reference": "Vježba 2: prijenos po referenci",
+      },
+      sourceNote: {
+        pokazivac: "src/pokazivac.cpp",
+        "by-value": "src/pokazivac.cpp s izmjenom iz vježbe 1",
+        "by-reference": "src/pokazivac.cpp s izmjenom iz vježbe 2",
+      },
+      intro:
+        "Stvarno izvođenje programa u gdb-u, redak po redak. Korake birate gumbima, " +
+        "klizačem ili tipkama ← i →.",
+      otherLanguage: "English",
+      first: "Prvi",
+      back: "← Natrag",
+      next: "Dalje →",
+      last: "Zadnji",
+      slider: "Korak",
+      stepOf: (n, m) => `Korak ${n} od ${m}`,
+      source: "Izvorni kod",
+      legend: "▶ redak koji se sljedeći izvodi · ▷ poziv koji još traje",
+      stack: "Stog",
+      stackNote: "Svaki poziv funkcije ima na stogu svoj okvir sa svojim varijablama.",
+      frame: (f) => `okvir funkcije ${f}`,
+      output: "Dosadašnji ispis",
+      noOutput: "(još ništa)",
+      memory: "Memorija, bajt po bajt",
+      memoryNote:
+        "Memorija je niz numeriranih bajtova, a adresa je redni broj bajta. " +
+        "Varijabla zauzima onoliko bajtova kolika joj je veličina: std::int32_t 4, " +
+        "a pokazivač 8 na x86-64. x86-64 sprema najmanje značajan bajt broja prvi: " +
+        "505 je 0x1f9, spremljen kao f9 01 00 00. Retci idu od najniže adrese prema višima.",
+      address: "adresa",
+      bytes: (n) => `${n} ${bajtova(n)}`,
+      gap: (n) => `${n} ${bajtova(n)} nije prikazano`,
+      notSet: "još nije postavljena",
+      was: (v) => `(prije: ${v})`,
+      held: (v) => `u memoriji je zatečeno ${v}`,
+      pointsTo: (name) => `pokazuje na ${name}`,
+      pointsElsewhere: "ne pokazuje ni na jednu prikazanu varijablu",
+      namesAlso: (name) => `drugo ime za ${name}`,
+      nextLine: (line, f) => `Sljedeći se izvodi redak ${line}, u funkciji ${f}.`,
+      called: (f, line) =>
+        `Funkcija ${f} pozvana je iz retka ${line}: njezin je okvir na stogu.`,
+      returned: (f) => `Funkcija ${f} je završila: njezinog okvira više nema na stogu.`,
+      changed: (name, from, to) => `Varijabla ${name} promijenila je vrijednost: ${from} → ${to}.`,
+      wasSet: (name, to) => `Varijabla ${name} je postavljena: ${to}.`,
+      wrote: (n, text) => `Ispisan je ${n}. redak: ${text}`,
+      ended: (status) => `Program je završio sa statusom ${status}.`,
+      cell: (label) => `bajt na adresi ${label}`,
+    },
+  };
+
+  // Croatian counts: 1 bajt, 2-4 bajta, 5 and up bajtova (11-14 too).
+  function bajtova(n) {
+    if (n % 10 === 1 && n % 100 !== 11) return "bajt";
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "bajta";
+    return "bajtova";
+  }
+
+  // The names the READMEs give these addresses.
+  const LETTERS = { broj: "A", pokBroj: "P" };
+
+  const trace = window.TRACE;
+  const lang = document.documentElement.lang === "hr" ? "hr" : "en";
+  const t = TEXT[lang];
+  const pageName = document.body.dataset.page;
+  const pageFile = (name, language) => (language === "en" ? `${name}.html` : `${name}.${language}.html`);
+  const steps = trace.steps;
+
+  function element(tag, attributes, ...children) {
+    const made = document.createElement(tag);
+    for (const [key, value] of Object.entries(attributes || {})) {
+      if (key === "class") made.className = value;
+      else made.setAttribute(key, value);
+    }
+    for (const child of children) {
+      if (child !== null && child !== undefined) {
+        made.append(typeof child === "string" ? document.createTextNode(child) : child);
+      }
+    }
+    return made;
+  }
+
+  function code(text) {
+    return element("code", {}, text);
+  }
+
+  // ---- The page's fixed parts -------------------------------------------
+
+  document.title = `${t.pages[pageName]} · ${t.heading}`;
+  const otherLang = lang === "en" ? "hr" : "en";
+  const languageLink = element("a", { href: pageFile(pageName, otherLang), hreflang: otherLang, lang: otherLang }, t.otherLanguage);
+  const nav = element("nav", { "aria-label": t.heading });
+  for (const name of Object.keys(t.pages)) {
+    const label = t.pages[name];
+    nav.append(
+      name === pageName
+        ? element("strong", { "aria-current": "page" }, label)
+        : element("a", { href: pageFile(name, lang) }, label),
+    );
+  }
+  nav.append(languageLink);
+
+  const buttons = {
+    first: element("button", { type: "button", id: "first" }, t.first),
+    back: element("button", { type: "button", id: "back" }, t.back),
+    next: element("button", { type: "button", id: "next" }, t.next),
+    last: element("button", { type: "button", id: "last" }, t.last),
+  };
+  const slider = element("input", {
+    type: "range", min: "1", max: String(steps.length), value: "1", "aria-label": t.slider, id: "slider",
+  });
+  const counter = element("span", { class: "counter", id: "counter" });
+  const caption = element("p", { class: "caption", id: "caption", "aria-live": "polite" });
+
+  const sourceList = element("ol", { class: "source" });
+  trace.source.forEach((text, index) => {
+    sourceList.append(
+      element("li", { "data-line": String(index + 1) },
+        element("span", { class: "number", "aria-hidden": "true" }, String(index + 1)),
+        element("span", { class: "marker", "aria-hidden": "true" }),
+        element("code", {}, text || " ")),
+    );
+  });
+
+  const frames = element("div", { class: "frames", id: "frames" });
+  const arrows = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+  arrows.setAttribute("class", "arrows");
+  arrows.setAttribute("aria-hidden", "true");
+  const stackArea = element("div", { class: "stack-area" }, frames);
+  stackArea.append(arrows);
+  const outputList = element("ol", { class: "output", id: "output" });
+  const memoryTable = element("div", { class: "memory", id: "memory" });
+
+  document.body.append(
+    element("header", {},
+      element("h1", {}, t.heading),
+      nav,
+      element("p", {}, t.intro)),
+    element("div", { class: "controls" },
+      buttons.first, buttons.back, counter, buttons.next, buttons.last, slider),
+    caption,
+    element("main", {},
+      element("section", { class: "source-pane", "aria-labelledby": "source-heading" },
+        element("h2", { id: "source-heading" }, t.source, " ", element("small", {}, t.sourceNote[pageName])),
+        element("p", { class: "note" }, t.legend),
+        element("div", { class: "source-scroll", id: "source" }, sourceList)),
+      element("div", { class: "state" },
+        element("section", { "aria-labelledby": "stack-heading" },
+          element("h2", { id: "stack-heading" }, t.stack),
+          element("p", { class: "note" }, t.stackNote),
+          stackArea),
+        element("section", { "aria-labelledby": "output-heading" },
+          element("h2", { id: "output-heading" }, t.output),
+          outputList),
+        element("section", { "aria-labelledby": "memory-heading", id: "memory-section" },
+          element("h2", { id: "memory-heading" }, t.memory),
+          element("p", { class: "note" }, t.memoryNote),
+          memoryTable))),
+  );
+
+  // ---- One step ----------------------------------------------------------
+
+  // Every variable of a step, with the frame it belongs to.
+  function variablesOf(step) {
+    const found = [];
+    for (const frame of step.frames) {
+      for (const variable of frame.variables) found.push({ frame: frame.function, variable });
+    }
+    return found;
+  }
+
+  // The variable that starts at an address, if the step shows one.
+  function variableAt(step, address) {
+    const hit = variablesOf(step).find(({ variable }) => variable.address === address && !variable.refers_to);
+    return hit ? hit.variable : null;
+  }
+
+  // An address as the READMEs name it, where they do: A, A+1, ...
+  function label(step, address, offset) {
+    for (const { variable } of variablesOf(step)) {
+      const letter = LETTERS[variable.name];
+      if (letter && !variable.refers_to) {
+        const distance = BigInt(address) + BigInt(offset) - BigInt(variable.address);
+        if (distance === 0n) return letter;
+        if (distance > 0n && distance < BigInt(variable.size)) return `${letter}+${distance}`;
+      }
+    }
+    return null;
+  }
+
+  function shownValue(variable) {
+    return variable.set ? variable.value : `${t.notSet} (${t.held(variable.value)})`;
+  }
+
+  function variableBox(step, frameName, variable, was) {
+    const box = element("div", {
+      class: "variable",
+      "data-frame": frameName,
+      "data-variable": variable.name,
+      "data-address": variable.address,
+      "data-value": variable.set ? (variable.refers_to ? variable.value : variable.value) : "",
+      "data-set": String(variable.set),
+    });
+    const letter = LETTERS[variable.name];
+    const value = element("div", { class: variable.set ? "value" : "value unset" });
+    if (variable.set) {
+      value.append(code(variable.value));
+      if (was && was.set && was.value !== variable.value) {
+        value.append(" ", element("strong", { class: "was" }, t.was(was.value)));
+      }
+    } else {
+      value.append(element("em", {}, t.notSet), " ", element("span", { class: "held" }, `(${t.held(variable.value)})`));
+    }
+    if (variable.points_to && variable.set) {
+      const target = variableAt(step, variable.points_to);
+      value.append(" ", element("span", { class: "points" },
+        target ? t.pointsTo(target.name) : t.pointsElsewhere));
+    }
+    if (variable.refers_to) {
+      const target = variableAt(step, variable.refers_to);
+      if (target) value.append(" ", element("span", { class: "points" }, t.namesAlso(target.name)));
+    }
+    box.append(
+      element("div", { class: "name" }, code(variable.name), " ", element("span", { class: "type" }, code(variable.type))),
+      value,
+      element("div", { class: "meta" },
+        `${t.address} `, code(variable.address), letter ? ` (${letter})` : "", ` · ${t.bytes(variable.size)}`),
+    );
+    return box;
+  }
+
+  function showFrames(step, before) {
+    frames.replaceChildren();
+    step.frames.forEach((frame, index) => {
+      const box = element("section", { class: "frame", "data-function": frame.function },
+        element("h3", {}, code(frame.function), " ", element("small", {}, t.frame(frame.function))));
+      for (const variable of frame.variables) {
+        const was = before && before.frames.some((f) => f.function === frame.function)
+          ? findVariable(before, frame.function, variable.name) : null;
+        box.append(variableBox(step, frame.function, variable, was));
+      }
+      if (index === step.frames.length - 1) box.classList.add("running");
+      frames.append(box);
+    });
+    if (step.frames.length === 0) {
+      frames.append(element("p", { class: "ended" }, t.ended(step.exit_status)));
+    }
+    drawArrows(step);
+  }
+
+  // An arrow from each pointer's box to the box of the variable whose
+  // address it holds, and a dashed one from each reference to the variable
+  // it names; each end is labelled with the address, so the arrows read
+  // without colour too.
+  function drawArrows(step) {
+    arrows.replaceChildren();
+    const area = stackArea.getBoundingClientRect();
+    arrows.setAttribute("width", String(area.width));
+    arrows.setAttribute("height", String(area.height));
+    arrows.setAttribute("viewBox", `0 0 ${area.width} ${area.height}`);
+    const ns = "http://www.w3.org/2000/svg";
+    const defs = document.createElementNS(ns, "defs");
+    const marker = document.createElementNS(ns, "marker");
+    for (const [key, value] of Object.entries({
+      id: "head", viewBox: "0 0 10 10", refX: "9", refY: "5", markerWidth: "7", markerHeight: "7", orient: "auto-start-reverse",
+    })) marker.setAttribute(key, value);
+    const head = document.createElementNS(ns, "path");
+    head.setAttribute("d", "M 0 0 L 10 5 L 0 10 z");
+    marker.append(head);
+    defs.append(marker);
+    arrows.append(defs);
+
+    const boxes = [...frames.querySelectorAll(".variable")];
+    let lane = 0;
+    for (const from of boxes) {
+      const variable = findVariable(step, from.dataset.frame, from.dataset.variable);
+      const pointed = variable.set && (variable.points_to || variable.refers_to);
+      if (!pointed) continue;
+      const to = boxes.find((box) => box !== from && box.dataset.address === pointed &&
+        !findVariable(step, box.dataset.frame, box.dataset.variable).refers_to);
+      if (!to) continue;
+      const a = from.getBoundingClientRect();
+      const b = to.getBoundingClientRect();
+      const x1 = a.right - area.left;
+      const y1 = a.top + a.height / 2 - area.top;
+      const x2 = b.right - area.left;
+      const y2 = b.top + b.height / 2 - area.top;
+      lane += 1;
+      const out = Math.max(x1, x2) + 14 + 22 * lane;
+      const path = document.createElementNS(ns, "path");
+      path.setAttribute("d", `M ${x1} ${y1} C ${out} ${y1}, ${out} ${y2}, ${x2 + 2} ${y2}`);
+      path.setAttribute("class", variable.refers_to ? "arrow alias" : "arrow");
+      path.setAttribute("marker-end", "url(#head)");
+      path.setAttribute("data-from", variable.refers_to ? "" : variable.address);
+      path.setAttribute("data-to", pointed);
+      path.setAttribute("data-variable", variable.name);
+      const title = document.createElementNS(ns, "title");
+      title.textContent = variable.refers_to ? t.namesAlso(to.dataset.variable) : t.pointsTo(to.dataset.variable);
+      path.append(title);
+      arrows.append(path);
+    }
+  }
+
+  function findVariable(step, frameName, name) {
+    const frame = step.frames.find((f) => f.function === frameName);
+    return frame.variables.find((v) => v.name === name);
+  }
+
+  function showSource(step) {
+    for (const item of sourceList.querySelectorAll(".current, .waiting")) {
+      item.classList.remove("current", "waiting");
+      item.removeAttribute("aria-current");
+      item.querySelector(".marker").textContent = "";
+    }
+    step.frames.forEach((frame, index) => {
+      const item = sourceList.querySelector(`[data-line="${frame.line}"]`);
+      if (index === step.frames.length - 1) {
+        item.classList.add("current");
+        item.setAttribute("aria-current", "step");
+        item.querySelector(".marker").textContent = "▶";
+      } else {
+        item.classList.add("waiting");
+        item.querySelector(".marker").textContent = "▷";
+      }
+    });
+    const current = sourceList.querySelector(".current");
+    if (current) {
+      const scroller = document.getElementById("source");
+      const top = current.offsetTop - scroller.clientHeight / 2;
+      scroller.scrollTop = Math.max(0, top);
+    }
+  }
+
+  function showOutput(step) {
+    outputList.replaceChildren();
+    for (const line of step.output) outputList.append(element("li", {}, code(line)));
+    if (step.output.length === 0) outputList.append(element("li", { class: "none" }, t.noOutput));
+  }
+
+  function showMemory(step) {
+    memoryTable.replaceChildren();
+    const held = variablesOf(step)
+      .filter(({ variable }) => !variable.refers_to)
+      .sort((x, y) => (BigInt(x.variable.address) < BigInt(y.variable.address) ? -1 : 1));
+    let end = null;
+    for (const { frame, variable } of held) {
+      const start = BigInt(variable.address);
+      if (end !== null && start > end) {
+        memoryTable.append(element("div", { class: "gap" }, `… ${t.gap(Number(start - end))} …`));
+      }
+      end = start + BigInt(variable.size);
+      const cells = element("div", { class: "cells" });
+      variable.bytes.split(" ").forEach((byte, offset) => {
+        const name = label(step, variable.address, offset);
+        const where = "0x" + (start + BigInt(offset)).toString(16);
+        cells.append(element("span", { class: "cell", title: t.cell(name || where) },
+          element("span", { class: "byte" }, byte),
+          element("span", { class: "offset" }, name || `+${offset}`)));
+      });
+      memoryTable.append(element("div", {
+        class: variable.set ? "row" : "row unset", "data-variable": variable.name, "data-frame": frame, "data-address": variable.address,
+      },
+        element("div", { class: "where" },
+          code(variable.address), " ", code(variable.name), " ", element("small", {}, `(${frame})`)),
+        cells,
+        element("div", { class: "equals" }, "= ", variable.set ? code(variable.value) : element("em", {}, t.notSet))));
+    }
+  }
+
+  function describe(index) {
+    const step = steps[index];
+    const said = [];
+    const before = index > 0 ? steps[index - 1] : null;
+    if (before) {
+      const names = (s) => s.frames.map((f) => f.function);
+      for (const frame of step.frames) {
+        if (!names(before).includes(frame.function)) {
+          const caller = step.frames[step.frames.indexOf(frame) - 1];
+          if (caller) said.push(t.called(frame.function, caller.line));
+        }
+      }
+      for (const frame of before.frames) {
+        if (step.frames.length > 0 && !names(step).includes(frame.function)) said.push(t.returned(frame.function));
+      }
+      const old = new Map(variablesOf(before).map(({ frame, variable }) => [`${frame}.${variable.name}`, variable]));
+      for (const { frame, variable } of variablesOf(step)) {
+        const was = old.get(`${frame}.${variable.name}`);
+        if (!was || !variable.set) continue;
+        if (!was.set) said.push(t.wasSet(variable.name, variable.value));
+        else if (was.value !== variable.value) said.push(t.changed(variable.name, was.value, variable.value));
+      }
+      for (let n = before.output.length; n < step.output.length; n += 1) said.push(t.wrote(n + 1, step.output[n]));
+    }
+    if (step.line !== null) {
+      const running = step.frames[step.frames.length - 1];
+      said.push(t.nextLine(step.line, running.function));
+    } else {
+      said.push(t.ended(step.exit_status));
+    }
+    return said;
+  }
+
+  let shown = -1;
+  function show(index) {
+    index = Math.max(0, Math.min(steps.length - 1, index));
+    if (index === shown) return;
+    shown = index;
+    const step = steps[index];
+    counter.textContent = t.stepOf(index + 1, steps.length);
+    slider.value = String(index + 1);
+    slider.setAttribute("aria-valuetext", t.stepOf(index + 1, steps.length));
+    buttons.first.disabled = buttons.back.disabled = index === 0;
+    buttons.next.disabled = buttons.last.disabled = index === steps.length - 1;
+    caption.replaceChildren(...describe(index).map((sentence) => element("span", {}, sentence, " ")));
+    showSource(step);
+    showOutput(step);
+    showMemory(step);
+    showFrames(step, index > 0 ? steps[index - 1] : null);
+    document.body.dataset.step = String(index + 1);
+    if (location.hash !== `#${index + 1}`) history.replaceState(null, "", `#${index + 1}`);
+    languageLink.setAttribute("href", `${pageFile(pageName, otherLang)}#${index + 1}`);
+  }
+
+  function fromHash() {
+    const wanted = Number.parseInt(location.hash.slice(1), 10);
+    return Number.isInteger(wanted) ? wanted - 1 : 0;
+  }
+
+  buttons.first.addEventListener("click", () => show(0));
+  buttons.back.addEventListener("click", () => show(shown - 1));
+  buttons.next.addEventListener("click", () => show(shown + 1));
+  buttons.last.addEventListener("click", () => show(steps.length - 1));
+  slider.addEventListener("input", () => show(Number(slider.value) - 1));
+  window.addEventListener("hashchange", () => show(fromHash()));
+  document.addEventListener("keydown", (event) => {
+    // The slider and the links handle their own keys.
+    if (event.target === slider || event.altKey || event.ctrlKey || event.metaKey) return;
+    const moves = { ArrowLeft: shown - 1, ArrowRight: shown + 1, Home: 0, End: steps.length - 1 };
+    if (event.key in moves) {
+      event.preventDefault();
+      show(moves[event.key]);
+    }
+  });
+  window.addEventListener("resize", () => drawArrows(steps[shown]));
+
+  show(fromHash());
+})();

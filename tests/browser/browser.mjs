@@ -1,0 +1,88 @@
+// Opens the step-by-step pages in Debian's Chromium, for the browser tests
+// and for the screenshots that tools/trace/screenshots.mjs takes.
+import { existsSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+export const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+export const stepsDir = join(root, "docs", "steps");
+export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
+
+// The pages, each with its trace: the program, and exercises 1 and 2.
+export const pageNames = ["pokazivac", "by-value", "by-reference"];
+
+export function pageUrl(name, lang, step) {
+  const file = lang === "en" ? `${name}.html` : `${name}.${lang}.html`;
+  const url = pathToFileURL(join(stepsDir, file)).href;
+  return step === undefined ? url : `${url}#${step}`;
+}
+
+// What is missing to run Chromium here, or null when nothing is.
+export async function missing() {
+  if (!existsSync(chromiumPath)) return `no Chromium at ${chromiumPath} (on Debian: apt install chromium)`;
+  try {
+    await import("puppeteer-core");
+  } catch {
+    return "no puppeteer-core (npm ci --prefix tests/browser)";
+  }
+  return null;
+}
+
+export async function launch() {
+  const { default: puppeteer } = await import("puppeteer-core");
+  return puppeteer.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    // Chromium's sandbox refuses to run as root, which CI is.
+    args: process.getuid?.() === 0 ? ["--no-sandbox"] : [],
+  });
+}
+
+// A tab that records every script error and console error, and stops and
+// records every request for anything but a file:// URL.
+export async function openTab(browser, viewport = { width: 1240, height: 900 }) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(`script error: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
+  });
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (request.url().startsWith("file://")) {
+      request.continue();
+    } else {
+      problems.push(`request for ${request.url()}`);
+      request.abort();
+    }
+  });
+  return { page, problems };
+}
+
+// Loads a page at a step and waits until it shows that step.
+export async function goTo(page, name, lang, step) {
+  await page.goto(pageUrl(name, lang, step), { waitUntil: "load" });
+  await page.waitForFunction((n) => document.body.dataset.step === String(n), {}, step);
+}
+
+// What the page shows for the step on screen, read from its data attributes.
+export function snapshot(page) {
+  return page.evaluate(() => ({
+    step: Number(document.body.dataset.step),
+    frames: [...document.querySelectorAll(".frame")].map((frame) => frame.dataset.function),
+    variables: [...document.querySelectorAll(".variable")].map((box) => ({
+      frame: box.dataset.frame,
+      name: box.dataset.variable,
+      address: box.dataset.address,
+      value: box.dataset.value,
+      set: box.dataset.set === "true",
+    })),
+    arrows: [...document.querySelectorAll(".arrows [data-to]")].map((arrow) => ({
+      from: arrow.dataset.from,
+      to: arrow.dataset.to,
+    })),
+    output: [...document.querySelectorAll("#output li:not(.none)")].map((line) => line.textContent),
+    source: document.querySelector(".source .current")?.dataset.line ?? null,
+  }));
+}

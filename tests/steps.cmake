@@ -1,0 +1,33 @@
+# The step-by-step pages in docs/steps/: their traces must match a fresh run
+# of the source, and the pages must show them right in a real browser.
+
+# The kept traces are GCC's (other compilers stop on other lines at -O0), so
+# they are checked against GCC's build whatever compiler this build uses.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(POKAZIVAC_TRACE_COMPILER "${CMAKE_CXX_COMPILER}")
+else()
+    find_program(POKAZIVAC_TRACE_COMPILER g++)
+endif()
+if(POKAZIVAC_TRACE_COMPILER)
+    add_test(NAME steps.traces_current
+        COMMAND "${CMAKE_COMMAND}" -DCHECK=ON
+            "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/steps"
+            "-DCOMPILER=${POKAZIVAC_TRACE_COMPILER}" "-DGDB=${POKAZIVAC_GDB}"
+            -P "${PROJECT_SOURCE_DIR}/tools/trace/remake.cmake")
+    set_tests_properties(steps.traces_current PROPERTIES LABELS docs)
+else()
+    message(STATUS "pokazivac: g++ was not found, so the step-by-step traces are not checked")
+endif()
+
+# Skipped, saying why, where Chromium or tests/browser's packages are
+# missing: a learner needs no browser to run the tests. CI runs them itself.
+find_program(POKAZIVAC_NODE node)
+if(POKAZIVAC_NODE)
+    add_test(NAME steps.browser
+        COMMAND "${POKAZIVAC_NODE}" "${PROJECT_SOURCE_DIR}/tests/browser/steps.test.mjs"
+                --skip-if-missing)
+    set_tests_properties(steps.browser PROPERTIES LABELS browser SKIP_RETURN_CODE 77)
+else()
+    message(STATUS "pokazivac: node was not found, so the step-by-step pages are not "
+                   "tested in a browser (CI tests them: bash .ci/run browser)")
+endif()

@@ -1,0 +1,121 @@
+# Remakes the step-by-step pages in docs/steps/ from real runs: builds the
+# program, and the program as exercises 1 and 2 change it, unoptimized, runs
+# each under gdb with tools/trace/trace.py, writes each trace and its pages in
+# English and Croatian, then takes the screenshots the READMEs show.
+#   cmake -P tools/trace/remake.cmake
+# The screenshots need node and Chromium, and tests/browser's packages
+# (npm ci --prefix tests/browser); -DSCREENSHOTS=OFF leaves them as they are.
+#
+# With -DCHECK=ON it writes nothing in docs/ and fails when a kept trace or
+# page no longer matches a fresh run of the source (the test does this):
+#   cmake -DCHECK=ON -DWORK_DIR=<dir> [-DCOMPILER=<g++>] [-DGDB=<gdb>] -P tools/trace/remake.cmake
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+set(steps "${root}/docs/steps")
+if(NOT DEFINED WORK_DIR)
+    set(WORK_DIR "${root}/build/steps")
+endif()
+option(SCREENSHOTS "Take the screenshots" ON)
+# The kept traces are GCC's: other compilers stop on other lines at -O0.
+if(NOT DEFINED COMPILER)
+    find_program(COMPILER g++ REQUIRED)
+endif()
+if(NOT DEFINED GDB)
+    find_program(GDB gdb REQUIRED)
+endif()
+
+# Each page: its name, then the exercise whose change it shows (none for the
+# program as it is).
+set(pages "pokazivac:" "by-value:0" "by-reference:1")
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(stale "")
+foreach(page IN LISTS pages)
+    string(REPLACE ":" ";" page "${page}")
+    list(GET page 0 name)
+    set(source "${root}/src/pokazivac.cpp")
+    list(GET page 1 exercise)
+    if(NOT exercise STREQUAL "")
+        # The exercise test writes the edited source before it builds it.
+        set(source "${WORK_DIR}/${name}/pokazivac.cpp")
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -DEXERCISE=${exercise} "-DCOMPILER=${COMPILER}"
+                    "-DWORK_DIR=${WORK_DIR}/${name}" -P "${root}/tests/exercise.cmake"
+            OUTPUT_QUIET ERROR_QUIET)
+        if(NOT EXISTS "${source}")
+            message(FATAL_ERROR "exercise ${exercise} could not be applied to src/pokazivac.cpp")
+        endif()
+    endif()
+
+    set(program "${WORK_DIR}/${name}.program")
+    execute_process(
+        COMMAND "${COMPILER}" -std=c++17 -g -O0 "${source}" -o "${program}"
+        RESULT_VARIABLE compiled)
+    if(NOT compiled EQUAL 0)
+        message(FATAL_ERROR "${source} does not compile")
+    endif()
+
+    set(trace "${steps}/${name}.trace.js")
+    set(arguments "'source': '${source}', 'trace': '${trace}'")
+    if(CHECK)
+        string(APPEND arguments ", 'check': True")
+    endif()
+    execute_process(
+        COMMAND "${GDB}" -q -batch -nx -ex "python trace_args = {${arguments}}"
+                -x "${root}/tools/trace/trace.py" "${program}"
+        RESULT_VARIABLE traced
+        OUTPUT_VARIABLE said
+        ERROR_VARIABLE said)
+    if(NOT traced EQUAL 0)
+        message("${said}")
+        string(APPEND stale " ${name}.trace.js")
+    else()
+        string(STRIP "${said}" said)
+        string(REGEX MATCH "[^\n]*$" summary "${said}")
+        message(STATUS "${summary}")
+    endif()
+
+    # Each page is the same shell around its own trace, in each language.
+    foreach(lang IN ITEMS en hr)
+        set(TRACE "${name}.trace.js")
+        set(LANG ${lang})
+        if(lang STREQUAL "en")
+            set(PAGE "${name}.html")
+        else()
+            set(PAGE "${name}.${lang}.html")
+        endif()
+        set(made "${WORK_DIR}/${PAGE}")
+        configure_file("${root}/tools/trace/page.html.in" "${made}" @ONLY NEWLINE_STYLE UNIX)
+        if(NOT CHECK)
+            file(COPY_FILE "${made}" "${steps}/${PAGE}" ONLY_IF_DIFFERENT)
+        else()
+            file(READ "${made}" wanted)
+            set(kept "")
+            if(EXISTS "${steps}/${PAGE}")
+                file(READ "${steps}/${PAGE}" kept)
+            endif()
+            if(NOT wanted STREQUAL kept)
+                message("docs/steps/${PAGE} is not as tools/trace/page.html.in makes it")
+                string(APPEND stale " ${PAGE}")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+if(CHECK)
+    if(NOT stale STREQUAL "")
+        message(FATAL_ERROR "stale:${stale}; remake them with: cmake -P tools/trace/remake.cmake")
+    endif()
+    return()
+endif()
+if(SCREENSHOTS)
+    find_program(NODE node REQUIRED)
+    execute_process(
+        COMMAND "${NODE}" "${root}/tools/trace/screenshots.mjs"
+        RESULT_VARIABLE shot)
+    if(NOT shot EQUAL 0)
+        message(FATAL_ERROR "the screenshots were not taken")
+    endif()
+endif()

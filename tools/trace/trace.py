@@ -1,0 +1,217 @@
+# Records a run of the program, one step at a time, for the step-by-step pages
+# in docs/steps/. Run inside gdb on a program built with -g -O0:
+#
+#   gdb -q -batch -nx -ex "python trace_args = {'source': 'SOURCE', 'trace': 'TRACE.js'}" \
+#       -x tools/trace/trace.py PROGRAM
+#
+# SOURCE is the file the program was built from. At every step it records the
+# line about to run, the frames from main down with each variable's name,
+# type, value, address, size and bytes, and what the program has written so
+# far; it writes that to TRACE.js as a script the page loads from file://.
+# With 'check': True it writes nothing and instead compares the fresh run
+# with the kept TRACE.js, leaving out what depends on where the stack lands,
+# and quits with status 1 when they differ.
+import difflib
+import json
+import os
+import re
+import tempfile
+
+import gdb
+
+TRACE_PREFIX = "window.TRACE = "
+# A page's steps are few; a runaway loop of steps means the program is not
+# the one these pages are made for.
+MOST_STEPS = 200
+
+
+def type_name(value_type):
+    """The type as the source writes it: std::int32_t rather than int32_t."""
+    name = re.sub(r"\bint32_t\b", "std::int32_t", str(value_type))
+    return re.sub(r" ([*&])", r"\1", name)
+
+
+def variables_of(frame):
+    """The arguments and local variables visible in the frame, in order."""
+    found = []
+    block = frame.block()
+    while block is not None and not block.is_global and not block.is_static:
+        found = [symbol for symbol in block if symbol.is_argument or symbol.is_variable] + found
+        if block.function is not None:
+            break
+        block = block.superblock
+    return found
+
+
+def record_variable(symbol, frame, line):
+    value = symbol.value(frame)
+    value_type = value.type.strip_typedefs()
+    # An argument is set by the call; a local variable only once the line that
+    # declares it has run.
+    is_set = symbol.is_argument or line > symbol.line
+    entry = {"name": symbol.name, "type": type_name(symbol.type), "set": is_set}
+    if value_type.code == gdb.TYPE_CODE_REF:
+        # A reference has no address of its own in C++: &referenca is the
+        # address of the variable it names.
+        target = value.referenced_value()
+        entry["address"] = hex(int(target.address))
+        entry["size"] = target.type.sizeof
+        entry["refers_to"] = entry["address"]
+        value = target
+        value_type = target.type.strip_typedefs()
+    else:
+        entry["address"] = hex(int(value.address))
+        entry["size"] = value_type.sizeof
+    memory = gdb.selected_inferior().read_memory(int(value.address), value_type.sizeof)
+    entry["bytes"] = bytes(memory).hex(" ")
+    if value_type.code == gdb.TYPE_CODE_PTR:
+        entry["value"] = hex(int(value))
+        entry["points_to"] = entry["value"]
+    else:
+        entry["value"] = str(int(value))
+    return entry
+
+
+def frame_name(frame):
+    """The function's own name, without "(anonymous namespace)::"."""
+    return frame.name().split("::")[-1]
+
+
+def record_step(source, output_path):
+    frames = []
+    frame = gdb.newest_frame()
+    while frame is not None:
+        sal = frame.find_sal()
+        if sal.symtab is not None and sal.symtab.fullname() == source:
+            frames.insert(0, {
+                "function": frame_name(frame),
+                "line": sal.line,
+                "variables": [record_variable(symbol, frame, sal.line)
+                              for symbol in variables_of(frame)],
+            })
+        frame = frame.older()
+    with open(output_path, encoding="utf-8") as output:
+        written = output.read().splitlines()
+    return {"line": frames[-1]["line"], "frames": frames, "output": written}
+
+
+def in_source(source):
+    """Whether the newest frame runs a line of the source."""
+    sal = gdb.newest_frame().find_sal()
+    return sal.symtab is not None and sal.symtab.fullname() == source
+
+
+def stack_reaches(source):
+    frame = gdb.newest_frame()
+    while frame is not None:
+        sal = frame.find_sal()
+        if sal.symtab is not None and sal.symtab.fullname() == source:
+            return True
+        frame = frame.older()
+    return False
+
+
+def trace(source):
+    source = os.path.realpath(source)
+    gdb.execute("set pagination off")
+    gdb.execute("set confirm off")
+    # Only the trace is wanted, not the lines gdb shows at each stop.
+    gdb.execute("set suppress-cli-notifications on")
+    # Step over the C++ library: what is traced is the program's own lines.
+    gdb.execute("skip -gfi /usr/*")
+    with tempfile.TemporaryDirectory() as directory:
+        output_path = os.path.join(directory, "output")
+        gdb.execute("break main", to_string=True)
+        gdb.execute(f"run > {output_path}", to_string=True)
+        steps = []
+        while stack_reaches(source):
+            if len(steps) == MOST_STEPS:
+                raise gdb.GdbError(f"more than {MOST_STEPS} steps")
+            if in_source(source):
+                steps.append(record_step(source, output_path))
+                gdb.execute("step", to_string=True)
+            else:
+                # Inside a function of no line of ours: back to the caller.
+                gdb.execute("finish", to_string=True)
+        gdb.execute("continue", to_string=True)
+        status = int(gdb.parse_and_eval("$_exitcode"))
+        with open(output_path, encoding="utf-8") as output:
+            written = output.read().splitlines()
+    steps.append({"line": None, "frames": [], "output": written, "exit_status": status})
+    with open(source, encoding="utf-8") as text:
+        lines = text.read().splitlines()
+    return {"source": lines, "steps": steps}
+
+
+def normalized(recorded):
+    """What does not depend on where the stack lands: each address becomes
+    A, B, C... by first appearance, and what an unset variable's memory
+    happened to hold, and a pointer's bytes (an address), are left out."""
+    names = {}
+
+    def letter(address):
+        if address not in names:
+            names[address] = chr(ord("A") + len(names))
+        return names[address]
+
+    steps = []
+    for step in recorded["steps"]:
+        frames = []
+        for frame in step["frames"]:
+            variables = []
+            for variable in frame["variables"]:
+                kept = dict(variable, address=letter(variable["address"]))
+                for key in ("points_to", "refers_to"):
+                    if key in kept:
+                        kept[key] = letter(kept[key])
+                if "points_to" in kept or not kept["set"]:
+                    kept["bytes"] = "?"
+                    kept["value"] = kept.get("points_to", "?")
+                variables.append(kept)
+            frames.append(dict(frame, variables=variables))
+        output = [re.sub(r"0x[0-9a-f]+", lambda m: letter(hex(int(m.group(), 16))), line)
+                  for line in step["output"]]
+        steps.append(dict(step, frames=frames, output=output))
+    return dict(recorded, steps=steps)
+
+
+def read_kept(path):
+    with open(path, encoding="utf-8") as kept:
+        text = kept.read()
+    start = text.index(TRACE_PREFIX) + len(TRACE_PREFIX)
+    return json.loads(text[start:].rstrip().rstrip(";"))
+
+
+def write_trace(recorded, path, source_name):
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(f"// A run of {source_name} under gdb, step by step, for the page beside\n"
+                  "// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.\n")
+        out.write(TRACE_PREFIX + json.dumps(recorded, indent=1, ensure_ascii=False) + ";\n")
+
+
+def compare(recorded, kept_path):
+    """Lines of a diff between the kept trace and the fresh one; none if they agree."""
+    def lines(trace_data):
+        return json.dumps(normalized(trace_data), indent=1, ensure_ascii=False).splitlines()
+
+    return list(difflib.unified_diff(lines(read_kept(kept_path)), lines(recorded),
+                                     "kept " + kept_path, "fresh run", lineterm=""))
+
+
+def main(arguments):
+    recorded = trace(arguments["source"])
+    path = arguments["trace"]
+    if arguments.get("check"):
+        difference = compare(recorded, path)
+        if difference:
+            print("\n".join(difference[:200]))
+            print(f"{path} no longer matches a run of the source; "
+                  "remake it: cmake -P tools/trace/remake.cmake")
+            gdb.execute("quit 1")
+        print(f"{os.path.basename(path)}: matches a fresh run, {len(recorded['steps'])} steps")
+    else:
+        write_trace(recorded, path, arguments.get("about", os.path.basename(arguments["source"])))
+        print(f"{os.path.basename(path)}: {len(recorded['steps'])} steps")
+
+
+main(trace_args)  # noqa: F821 (set by the gdb command line)
