@@ -38,7 +38,8 @@
       memoryNote:
         "Memory is a row of numbered bytes, and an address is a byte's number. " +
         "A variable takes as many bytes as its size: a std::int32_t 4, a pointer 8 on x86-64. " +
-        "x86-64 keeps a number's lowest byte first: 505 is 0x1f9, kept as f9 01 00 00. " +
+        "x86-64 keeps a number's lowest byte at the lowest address (it is little-endian): " +
+        "505, hexadecimal 1F9, is the bytes F9 01 00 00. " +
         "The rows run from the lowest address up.",
       address: "address",
       bytes: (n) => (n === 1 ? "1 byte" : `${n} bytes`),
@@ -54,7 +55,7 @@
       returned: (f) => `${f} has returned: its frame is gone from the stack.`,
       changed: (name, from, to) => `${name} changed: ${from} → ${to}.`,
       wasSet: (name, to) => `${name} is set: ${to}.`,
-      wrote: (n, text) => `Output line ${n} was written: ${text}`,
+      wrote: (n, text) => `Output line ${n} was written: "${text}".`,
       ended: (status) => `The program has ended with status ${status}.`,
       cell: (label) => `byte at ${label}`,
     },
@@ -91,8 +92,9 @@
       memoryNote:
         "Memorija je niz numeriranih bajtova, a adresa je redni broj bajta. " +
         "Varijabla zauzima onoliko bajtova kolika joj je veličina: std::int32_t 4, " +
-        "a pokazivač 8 na x86-64. x86-64 sprema najmanje značajan bajt broja prvi: " +
-        "505 je 0x1f9, spremljen kao f9 01 00 00. Retci idu od najniže adrese prema višima.",
+        "a pokazivač 8 na x86-64. Procesor x86-64 najniži bajt broja sprema na najnižu adresu " +
+        "(poredak bajtova little-endian): 505, heksadekadski 1F9, zapisuje se bajtovima F9 01 00 00. " +
+        "Retci idu od najniže adrese prema višima.",
       address: "adresa",
       bytes: (n) => `${n} ${bajtova(n)}`,
       gap: (n) => `${n} ${bajtova(n)} nije prikazano`,
@@ -108,7 +110,7 @@
       returned: (f) => `Funkcija ${f} je završila: njezinog okvira više nema na stogu.`,
       changed: (name, from, to) => `Varijabla ${name} promijenila je vrijednost: ${from} → ${to}.`,
       wasSet: (name, to) => `Varijabla ${name} je postavljena: ${to}.`,
-      wrote: (n, text) => `Ispisan je ${n}. redak: ${text}`,
+      wrote: (n, text) => `Ispisan je ${n}. redak: „${text}”.`,
       ended: (status) => `Program je završio sa statusom ${status}.`,
       cell: (label) => `bajt na adresi ${label}`,
     },
@@ -253,8 +255,10 @@
     return null;
   }
 
-  function shownValue(variable) {
-    return variable.set ? variable.value : `${t.notSet} (${t.held(variable.value)})`;
+  // " (A)" where a pointer holds an address the READMEs name.
+  function pointedLetter(step, address) {
+    const target = variableAt(step, address);
+    return target && LETTERS[target.name] ? ` (${LETTERS[target.name]})` : "";
   }
 
   function variableBox(step, frameName, variable, was) {
@@ -419,16 +423,18 @@
         const name = label(step, variable.address, offset);
         const where = "0x" + (start + BigInt(offset)).toString(16);
         cells.append(element("span", { class: "cell", title: t.cell(name || where) },
-          element("span", { class: "byte" }, byte),
+          element("span", { class: "byte" }, byte.toUpperCase()),
           element("span", { class: "offset" }, name || `+${offset}`)));
       });
       memoryTable.append(element("div", {
         class: variable.set ? "row" : "row unset", "data-variable": variable.name, "data-frame": frame, "data-address": variable.address,
       },
         element("div", { class: "where" },
-          code(variable.address), " ", code(variable.name), " ", element("small", {}, `(${frame})`)),
+          code(variable.address), LETTERS[variable.name] ? ` (${LETTERS[variable.name]}) ` : " ",
+          code(variable.name), " ", element("small", {}, `(${frame})`)),
         cells,
-        element("div", { class: "equals" }, "= ", variable.set ? code(variable.value) : element("em", {}, t.notSet))));
+        element("div", { class: "equals" }, "= ", variable.set ? code(variable.value) : element("em", {}, t.notSet),
+          variable.set && variable.points_to ? pointedLetter(step, variable.points_to) : "")));
     }
   }
 

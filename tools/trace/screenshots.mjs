@@ -44,7 +44,7 @@ try {
       console.log(`screenshots: ${file} (step ${step})`);
     }
     await goTo(page, "pokazivac", lang, key.last);
-    const memory = await page.$("#memory-section");
+    const memory = await page.$("#memory");
     const file = join(images, `${lang}-memory-bytes.png`);
     await memory.screenshot({ path: file });
     console.log(`screenshots: ${file} (step ${key.last})`);

@@ -118,7 +118,7 @@ def trace(source):
     # Only the trace is wanted, not the lines gdb shows at each stop.
     gdb.execute("set suppress-cli-notifications on")
     # Step over the C++ library: what is traced is the program's own lines.
-    gdb.execute("skip -gfi /usr/*")
+    gdb.execute("skip -gfi /usr/*", to_string=True)
     with tempfile.TemporaryDirectory() as directory:
         output_path = os.path.join(directory, "output")
         gdb.execute("break main", to_string=True)
