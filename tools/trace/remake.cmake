@@ -27,7 +27,8 @@ endif()
 
 # Each page: its name, then the exercise whose change it shows (none for the
 # program as it is).
-set(pages "pokazivac:" "by-value:0" "by-reference:1")
+set(pages "pokazivac:" "by-value:exercises/change/01-by-value"
+          "by-reference:exercises/change/02-by-reference")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -38,14 +39,13 @@ foreach(page IN LISTS pages)
     set(source "${root}/src/pokazivac.cpp")
     list(GET page 1 exercise)
     if(NOT exercise STREQUAL "")
-        # The exercise test writes the edited source before it builds it.
         set(source "${WORK_DIR}/${name}/pokazivac.cpp")
         execute_process(
-            COMMAND "${CMAKE_COMMAND}" -DEXERCISE=${exercise} "-DCOMPILER=${COMPILER}"
-                    "-DWORK_DIR=${WORK_DIR}/${name}" -P "${root}/tests/exercise.cmake"
-            OUTPUT_QUIET ERROR_QUIET)
-        if(NOT EXISTS "${source}")
-            message(FATAL_ERROR "exercise ${exercise} could not be applied to src/pokazivac.cpp")
+            COMMAND "${CMAKE_COMMAND}" -P "${root}/tools/apply-exercise.cmake"
+                    "${root}/${exercise}" "${source}"
+            RESULT_VARIABLE applied)
+        if(NOT applied EQUAL 0)
+            message(FATAL_ERROR "${exercise} could not be applied to src/pokazivac.cpp")
         endif()
     endif()
 
