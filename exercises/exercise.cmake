@@ -337,7 +337,9 @@ function(exercise_apply source_out diff_out source diff)
         list(LENGTH found found_count)
         if(found_count EQUAL 0)
             message(FATAL_ERROR "${name}: src/pokazivac.cpp no longer has these lines "
-                                "(comments aside):\n${shown}")
+                                "(comments aside):\n${shown}"
+                                "If src/pokazivac.cpp was edited by hand, "
+                                "`git checkout src/pokazivac.cpp` undoes that.")
         elseif(found_count GREATER 1)
             message(FATAL_ERROR "${name}: src/pokazivac.cpp has these lines more than once "
                                 "(comments aside), so the change could go in either place:\n"
