@@ -62,19 +62,24 @@ foreach(page IN LISTS pages)
     if(CHECK)
         string(APPEND arguments ", 'check': True")
     endif()
+    # gdb reads its command line, and hands Python file names, in the
+    # locale's character set: UTF-8, for a checkout whose path is not ASCII.
     execute_process(
-        COMMAND "${GDB}" -q -batch -nx -ex "python trace_args = {${arguments}}"
+        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
+                "${GDB}" -q -batch -nx -ex "python trace_args = {${arguments}}"
                 -x "${root}/tools/trace/trace.py" "${program}"
         RESULT_VARIABLE traced
         OUTPUT_VARIABLE said
         ERROR_VARIABLE said)
-    if(NOT traced EQUAL 0)
+    string(STRIP "${said}" said)
+    # gdb -batch ends with status 0 even where the script failed, so the
+    # script's last line, which it writes only when done, is what counts.
+    string(REGEX MATCH "[^\n]*$" summary "${said}")
+    if(traced EQUAL 0 AND summary MATCHES "^${name}\\.trace\\.js: (matches a fresh run, )?[0-9]+ steps$")
+        message(STATUS "${summary}")
+    else()
         message("${said}")
         string(APPEND stale " ${name}.trace.js")
-    else()
-        string(STRIP "${said}" said)
-        string(REGEX MATCH "[^\n]*$" summary "${said}")
-        message(STATUS "${summary}")
     endif()
 
     # Each page is the same shell around its own trace, in each language.
@@ -104,10 +109,12 @@ foreach(page IN LISTS pages)
     endforeach()
 endforeach()
 
-if(CHECK)
-    if(NOT stale STREQUAL "")
+if(NOT stale STREQUAL "")
+    if(CHECK)
         message(FATAL_ERROR "stale:${stale}; remake them with: cmake -P tools/trace/remake.cmake")
     endif()
+    message(FATAL_ERROR "not made:${stale}")
+elseif(CHECK)
     return()
 endif()
 if(SCREENSHOTS)
