@@ -1,7 +1,11 @@
-# Watches postaviBroj change main's broj through its address.
-#   gdb -q -x gdb/pokazivac.gdb build/debug/pokazivac
+# Watches postaviBroj change main's broj through its address, and ends.
+#   gdb -q -batch -x gdb/pokazivac.gdb build/debug/pokazivac
 set pagination off
 set confirm off
+# Source lines are named by the file's name alone, not its whole path.
+set filename-display basename
+# Each command is shown, after a "+", before what gdb answers to it.
+set trace-commands on
 
 # Stop where postaviBroj has the address, before it stores anything.
 break postaviBroj

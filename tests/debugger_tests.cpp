@@ -1,6 +1,7 @@
-// Runs the program under gdb with the session the README shows, and checks
-// what that session is there to show: the address postaviBroj gets is the
-// address of main's broj, and the program prints that same address.
+// Runs the program under gdb as the README does: the batch session it shows,
+// and the prompt it leaves a learner at. Checks what both are there to show:
+// the address postaviBroj gets is the address of main's broj, the program
+// prints that same address, and the store through it changes broj.
 #include "process.hpp"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,11 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,52 +30,79 @@ std::vector<std::string> linesOf(const std::string& text)
 }
 
 // The session, as the README shows it, is the same on every machine but for
-// addresses, directories, process numbers and the kind of watchpoint.
+// addresses, process numbers and the kind of watchpoint. The scripts have gdb
+// name the source file without its directory, so where the checkout is
+// (a path with spaces, say) does not show.
 std::string normalized(const std::string& line)
 {
     static const std::regex address("0x[0-9a-f]+");
-    static const std::regex directory("[^ ]*/src/");
     static const std::regex processNumber("process [0-9]+");
     static const std::regex hardware("Hardware watchpoint");
     std::string result = std::regex_replace(line, address, "0x?");
-    result = std::regex_replace(result, directory, "src/");
     result = std::regex_replace(result, processNumber, "process ?");
     return std::regex_replace(result, hardware, "Watchpoint");
 }
 
-// The address in the first line that matches the pattern, whose one group
-// is the address; empty where no line matches.
-std::string addressIn(const std::vector<std::string>& lines, const std::regex& pattern)
+// gdb prints a value it numbers as "$N = value"; a pointer's value is its
+// type and address, and the name of a symbol there if there is one:
+// "(int32_t *) 0x7fffffffe524", or "(int32_t *) 0x555555558010 <broj>".
+const std::regex& pointerValue()
 {
-    for (const auto& line : lines) {
-        std::smatch match;
-        if (std::regex_match(line, match, pattern)) {
-            return match[1];
-        }
-    }
-    return "";
+    static const std::regex pointer(R"(\([^()]*\*\) (0x[0-9a-f]+)( <.*>)?)");
+    return pointer;
 }
 
-// One gdb run serves every test of the session.
+// The values gdb printed, by their number: "$4 = 505" gives "4" -> "505".
+// At a prompt fed from a pipe, gdb writes its "(gdb) " before each answer.
+std::map<std::string, std::string> valuesIn(const std::string& out)
+{
+    static const std::regex numbered(R"((^|\(gdb\) )\$([0-9]+) = (.*))");
+    std::map<std::string, std::string> values;
+    for (const auto& line : linesOf(out)) {
+        std::smatch match;
+        if (std::regex_search(line, match, numbered)) {
+            values[match[2]] = match[3];
+        }
+    }
+    return values;
+}
+
+// The address in a pointer value; empty where the value is not a pointer.
+std::string addressOf(const std::string& value)
+{
+    std::smatch match;
+    return std::regex_match(value, match, pointerValue()) ? std::string(match[1]) : "";
+}
+
+// Runs gdb on the debug program with the script, and with what it reads
+// from standard input.
+process::Outcome underGdb(std::vector<std::string> options, const std::string& script,
+                          process::Input input, const std::string& inputText = "")
+{
+    process::Invocation invocation;
+    invocation.arguments = std::move(options);
+    invocation.arguments.insert(invocation.arguments.end(),
+                                {"-q", "-nx", "-x", script, POKAZIVAC_PROGRAM});
+    invocation.input = input;
+    invocation.inputText = inputText;
+    invocation.deadline = std::chrono::seconds{30};
+    return process::run(POKAZIVAC_GDB, invocation);
+}
+
+// One gdb run serves every test of the batch session. gdb -batch reads no
+// commands from standard input, and a program that wrongly read it would
+// meet end of file rather than hang gdb.
 const process::Outcome& session()
 {
-    static const process::Outcome outcome = [] {
-        process::Invocation invocation;
-        invocation.arguments = {
-            "-q", "-batch", "-nx", "-x", POKAZIVAC_GDB_SCRIPT, POKAZIVAC_PROGRAM};
-        // gdb -batch reads no commands from standard input, and a program
-        // that wrongly read it would meet end of file rather than hang gdb.
-        invocation.input = process::Input::AtEndOfFile;
-        invocation.deadline = std::chrono::seconds{30};
-        return process::run(POKAZIVAC_GDB, invocation);
-    }();
+    static const process::Outcome outcome =
+        underGdb({"-batch"}, POKAZIVAC_GDB_SCRIPT, process::Input::AtEndOfFile);
     return outcome;
 }
 
 // What gdb and the program wrote, for a failure message.
-std::string said()
+std::string said(const process::Outcome& outcome = session())
 {
-    return "gdb said:\n" + session().out + session().err;
+    return "gdb said:\n" + outcome.out + outcome.err;
 }
 
 TEST(DebuggerSession, TheWatchpointSeesPostaviBrojStore505InBroj)
@@ -93,14 +123,17 @@ TEST(DebuggerSession, TheWatchpointSeesPostaviBrojStore505InBroj)
 TEST(DebuggerSession, AdresaAndBrojsAddressAndLineFourAreOneAddress)
 {
     const std::vector<std::string> lines = linesOf(session().out);
-    const std::string adresa = addressIn(lines, std::regex(R"(\$1 = \(.*\) (0x[0-9a-f]+))"));
-    const std::string brojsAddress = addressIn(lines, std::regex(R"(\$2 = \(.*\) (0x[0-9a-f]+))"));
+    auto values = valuesIn(session().out);
+    const std::string adresa = addressOf(values["1"]);
+    const std::string brojsAddress = addressOf(values["2"]);
     const std::vector<std::string> report{"Prije pozivanja funkcije", "5", "5"};
     const auto heading = std::search(lines.begin(), lines.end(), report.begin(), report.end());
-    ASSERT_GT(std::distance(heading, lines.end()), 3) << said();
+    ASSERT_GT(std::distance(heading, lines.end()), 3)
+        << "the program's first four lines are not in the session\n"
+        << said();
     const std::string lineFour = *std::next(heading, 3);
 
-    ASSERT_FALSE(adresa.empty()) << said();
+    ASSERT_FALSE(adresa.empty()) << "print adresa gave no pointer as $1\n" << said();
     EXPECT_EQ(brojsAddress, adresa) << said();
     EXPECT_EQ(lineFour, adresa) << said();
 }
@@ -123,7 +156,52 @@ TEST(DebuggerSession, MatchesTheTranscriptTheReadmesShow)
             << said();
         ++next;
     }
-    EXPECT_TRUE(process::exitedWith(session(), 0)) << "wait status " << session().waitStatus;
+    EXPECT_TRUE(process::exitedWith(session(), 0)) << "gdb " << process::howItEnded(session());
+}
+
+// The commands the README gives a learner at the prompt, in its order, and
+// the number gdb gives the value each print answers with.
+constexpr const char* promptCommands = "print adresa\n"  // $1
+                                       "print *adresa\n" // $2
+                                       "up\n"
+                                       "print &broj\n" // $3
+                                       "down\n"
+                                       "next\n"
+                                       "print *adresa\n" // $4
+                                       "up\n"
+                                       "print broj\n" // $5
+                                       "continue\n";
+
+// The README's interactive command, with the learner's commands fed to the
+// prompt through standard input; gdb quits at its end.
+const process::Outcome& prompt()
+{
+    static const process::Outcome outcome =
+        underGdb({}, POKAZIVAC_GDB_PROMPT_SCRIPT, process::Input::Text, promptCommands);
+    return outcome;
+}
+
+// The script must leave the program alive, stopped in postaviBroj before the
+// store: a script that let it finish would leave every command to fail with
+// "No symbol "adresa" in current context."
+TEST(DebuggerPrompt, AnswersTheReadmesCommandsWithTheProgramStoppedInPostaviBroj)
+{
+    auto values = valuesIn(prompt().out);
+    const std::string adresa = addressOf(values["1"]);
+    ASSERT_FALSE(adresa.empty()) << "print adresa gave no pointer as $1\n" << said(prompt());
+    EXPECT_EQ(values["2"], "5") << "print *adresa, before the store\n" << said(prompt());
+    EXPECT_EQ(addressOf(values["3"]), adresa) << "print &broj, in main\n" << said(prompt());
+    EXPECT_EQ(values["4"], "505") << "print *adresa, after next ran the store\n" << said(prompt());
+    EXPECT_EQ(values["5"], "505") << "print broj, in main\n" << said(prompt());
+
+    const std::vector<std::string> lines = linesOf(prompt().out);
+    static const std::regex exited(
+        R"((\(gdb\) )?\[Inferior 1 \(process [0-9]+\) exited normally\])");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return std::regex_match(line, exited); }))
+        << "continue did not let the program end normally\n"
+        << said(prompt());
+    EXPECT_TRUE(process::exitedWith(prompt(), 0)) << "gdb " << process::howItEnded(prompt());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // End-to-end tests: each runs the built program as a child process, the way a
 // user meets it, and reads its standard output, standard error and exit status.
+#include "case_name.hpp"
 #include "process.hpp"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_P(PrintsTheDemonstration, SevenLinesEmptyStandardErrorAndStatusZero)
     const Outcome outcome = run(GetParam().invocation);
     expectDemonstration(outcome.out);
     EXPECT_EQ(outcome.err, "");
-    EXPECT_TRUE(process::exitedWith(outcome, 0)) << "wait status " << outcome.waitStatus;
+    EXPECT_TRUE(process::exitedWith(outcome, 0)) << "the program " << process::howItEnded(outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"NoArguments", {}},
                     Case{"ArgumentsAreIgnored", {{"--help", "", "-v", "two words"}}},
                     Case{"StandardInputClosed", {{}, Input::Closed}},
-                    Case{"StandardInputAtEndOfFile", {{}, Input::AtEndOfFile}}));
+                    Case{"StandardInputAtEndOfFile", {{}, Input::AtEndOfFile}}),
+    CaseName());
 
 // A reader on a pipe must get each line as soon as it is written, so each
 // line must leave the program in a write() of its own.
@@ -96,7 +98,7 @@ TEST(Flushing, EveryLineReachesAPipeInAWriteOfItsOwn)
     for (const auto& packet : outcome.outReads) {
         EXPECT_EQ(packet.find('\n'), packet.size() - 1) << "packet: \"" << packet << '"';
     }
-    EXPECT_TRUE(process::exitedWith(outcome, 0)) << "wait status " << outcome.waitStatus;
+    EXPECT_TRUE(process::exitedWith(outcome, 0)) << "the program " << process::howItEnded(outcome);
 }
 
 // Writing all seven lines of a normal run to a file gives the lines whose
@@ -113,6 +115,9 @@ std::size_t outputSize()
 // only the seventh line fails), or none at all.
 enum class Room : std::uint8_t { AllButTheLastByte, None };
 
+// How SIGPIPE stands when the program starts.
+enum class Sigpipe : std::uint8_t { Default, Ignored };
+
 struct FailureCase {
     const char* name;
     // Read through GetParam(), which cppcheck does not follow.
@@ -120,6 +125,8 @@ struct FailureCase {
     Output output;
     // cppcheck-suppress unusedStructMember
     Room room;
+    // cppcheck-suppress unusedStructMember
+    Sigpipe sigpipe = Sigpipe::Default;
 };
 
 void PrintTo(const FailureCase& testCase, std::ostream* stream)
@@ -131,11 +138,13 @@ class FailedOutput : public testing::TestWithParam<FailureCase> {};
 
 // When the lines cannot be written, even when only the last one fails, the
 // program must say so on standard error, in one line written at once, and
-// end with a failure status.
+// end with a failure status. A reader that went away is such a failure too
+// where SIGPIPE was ignored: each write then fails with EPIPE.
 TEST_P(FailedOutput, IsReportedInOneWriteOnStandardErrorWithStatusFailure)
 {
     Invocation invocation;
     invocation.output = GetParam().output;
+    invocation.sigpipeIgnored = GetParam().sigpipe == Sigpipe::Ignored;
     invocation.packetStandardError = process::packetPipesWork();
     if (GetParam().room == Room::AllButTheLastByte) {
         const std::size_t size = outputSize();
@@ -143,19 +152,24 @@ TEST_P(FailedOutput, IsReportedInOneWriteOnStandardErrorWithStatusFailure)
         invocation.fileSizeLimit = size - 1;
     }
     const Outcome outcome = run(invocation);
-    EXPECT_TRUE(process::exitedWith(outcome, EXIT_FAILURE)) << "wait status " << outcome.waitStatus;
+    EXPECT_TRUE(process::exitedWith(outcome, EXIT_FAILURE))
+        << "the program " << process::howItEnded(outcome);
     EXPECT_EQ(outcome.err, failureMessage);
-    if (invocation.packetStandardError) {
-        EXPECT_EQ(outcome.errReads.size(), 1U) << "the message took more than one write()";
+    if (invocation.packetStandardError && !outcome.errReads.empty()) {
+        EXPECT_EQ(outcome.errReads.size(), 1U)
+            << "the message took " << outcome.errReads.size() << " write() calls, not one";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, FailedOutput,
-                         testing::Values(FailureCase{"DiskFull", Output::DevFull, Room::None},
-                                         FailureCase{"StandardOutputClosed", Output::Closed,
-                                                     Room::None},
-                                         FailureCase{"OnlyTheSeventhLineFails", Output::LimitedFile,
-                                                     Room::AllButTheLastByte}));
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, FailedOutput,
+    testing::Values(FailureCase{"DiskFull", Output::DevFull, Room::None},
+                    FailureCase{"StandardOutputClosed", Output::Closed, Room::None},
+                    FailureCase{"OnlyTheSeventhLineFails", Output::LimitedFile,
+                                Room::AllButTheLastByte},
+                    FailureCase{"ReaderGoneWithSigpipeIgnored", Output::ReaderGone, Room::None,
+                                Sigpipe::Ignored}),
+    CaseName());
 
 // A reader that went away ends the program the usual Unix way, as it does
 // `head` or `cat`, rather than with an error message of its own.
@@ -164,7 +178,8 @@ TEST(BrokenPipe, ReaderThatWentAwayEndsTheProgramBySigpipe)
     Invocation invocation;
     invocation.output = Output::ReaderGone;
     const Outcome outcome = run(invocation);
-    EXPECT_TRUE(process::killedBy(outcome, SIGPIPE)) << "wait status " << outcome.waitStatus;
+    EXPECT_TRUE(process::killedBy(outcome, SIGPIPE))
+        << "the program " << process::howItEnded(outcome);
     EXPECT_EQ(outcome.err, "");
 }
 

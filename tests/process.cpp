@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -133,7 +134,8 @@ struct Streams {
 
 // In the child, between fork and exec: only async-signal-safe calls here.
 // Starts the program as a shell would: no signal blocked and SIGPIPE at its
-// default action, whatever the test runner inherited.
+// default action (or ignored, where the invocation asks), whatever the test
+// runner inherited.
 [[noreturn]] void becomeProgram(const Invocation& invocation, const Streams& streams,
                                 char* const* argv)
 {
@@ -141,7 +143,8 @@ struct Streams {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     struct sigaction action {};
-    action.sa_handler = SIG_DFL; // NOLINT(cppcoreguidelines-pro-type-union-access)
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
+    action.sa_handler = invocation.sigpipeIgnored ? SIG_IGN : SIG_DFL;
     sigaction(SIGPIPE, &action, nullptr);
 
     const std::array<int, 3> descriptors{streams.input, streams.output, streams.error};
@@ -225,6 +228,44 @@ bool readUntilEnd(std::array<int, 2> descriptors, std::array<std::vector<std::st
     return true;
 }
 
+// Waits for the child to exit, until the deadline. Returns false at the
+// deadline, with the child still running.
+bool exitedBy(pid_t child, int& waitStatus, std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        const pid_t ended = waitpid(child, &waitStatus, WNOHANG);
+        if (ended == child) {
+            return true;
+        }
+        if (ended < 0 && errno != EINTR) {
+            ADD_FAILURE() << "waitpid: " << std::strerror(errno);
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+}
+
+// Writes the whole of text into the pipe and closes its write end, so the
+// child reads the text and then meets end of file. Text beyond the pipe's
+// capacity fails rather than waits for a reader that has not started yet.
+bool fill(Pipe& input, const std::string& text)
+{
+    // The write end alone is made non-blocking; the child's read end is not.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic
+    fcntl(input.writeEnd(), F_SETFL, O_NONBLOCK);
+    const ssize_t written = write(input.writeEnd(), text.data(), text.size());
+    input.closeWrite();
+    if (written != static_cast<ssize_t>(text.size())) {
+        ADD_FAILURE() << "could not put the " << text.size()
+                      << " bytes of standard input into a pipe at once";
+        return false;
+    }
+    return true;
+}
+
 std::string joined(const std::vector<std::string>& parts)
 {
     std::string whole;
@@ -281,6 +322,9 @@ Outcome run(const std::string& program, const Invocation& invocation)
     if (invocation.input == Input::AtEndOfFile) {
         input.closeWrite();
     }
+    if (invocation.input == Input::Text && !fill(input, invocation.inputText)) {
+        return outcome;
+    }
     if (invocation.output == Output::ReaderGone) {
         out.closeRead();
     }
@@ -310,14 +354,20 @@ Outcome run(const std::string& program, const Invocation& invocation)
     // Only the child may hold the write ends, so that reading meets end of file.
     out.closeWrite();
     err.closeWrite();
-    const bool ended = readUntilEnd({out.readEnd(), err.readEnd()},
-                                    {&outcome.outReads, &outcome.errReads}, deadline);
-    if (!ended) {
+    const bool streamsEnded = readUntilEnd({out.readEnd(), err.readEnd()},
+                                           {&outcome.outReads, &outcome.errReads}, deadline);
+    // A child can close its streams and still not exit: the deadline holds
+    // for the wait as well.
+    if (!streamsEnded || !exitedBy(child, outcome.waitStatus, deadline)) {
         kill(child, SIGKILL);
+        while (waitpid(child, &outcome.waitStatus, 0) < 0 && errno == EINTR) {
+        }
         ADD_FAILURE() << program << " did not end within " << invocation.deadline.count()
-                      << " s and was killed: it waits for input, or hangs";
-    }
-    while (waitpid(child, &outcome.waitStatus, 0) < 0 && errno == EINTR) {
+                      << " s and was killed: "
+                      << (streamsEnded ? "it had closed its standard output and error, but "
+                                         "did not exit"
+                                       : "its standard output or error was still open; it "
+                                         "waits for input, or hangs");
     }
     // /dev/full is opened for writing only: there is nothing to read back from it.
     outcome.out = invocation.output == Output::LimitedFile ? readFile(outputFile.get())
@@ -334,6 +384,22 @@ bool exitedWith(const Outcome& outcome, int status)
 {
     return outcome.started && WIFEXITED(outcome.waitStatus) &&
            WEXITSTATUS(outcome.waitStatus) == status;
+}
+
+std::string howItEnded(const Outcome& outcome)
+{
+    const int status = outcome.waitStatus;
+    if (!outcome.started) {
+        return "did not start";
+    }
+    if (WIFEXITED(status)) {
+        return "exited with status " + std::to_string(WEXITSTATUS(status));
+    }
+    if (WIFSIGNALED(status)) {
+        return "was killed by signal " + std::to_string(WTERMSIG(status)) + " (" +
+               strsignal(WTERMSIG(status)) + ")";
+    }
+    return "ended with wait status " + std::to_string(status);
 }
 
 bool killedBy(const Outcome& outcome, int signal)

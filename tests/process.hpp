@@ -15,6 +15,7 @@ enum class Input : std::uint8_t {
     OpenButSilent, // a pipe that stays open and gets nothing: a read would wait
     Closed,        // no descriptor 0 at all
     AtEndOfFile,   // a pipe whose writer has already gone
+    Text,          // a pipe holding Invocation::inputText, then at end of file
 };
 
 // What the child's standard output is.
@@ -30,12 +31,20 @@ enum class Output : std::uint8_t {
 struct Invocation {
     std::vector<std::string> arguments;
     Input input = Input::OpenButSilent;
+    // With Input::Text: all the child can read, up to a pipe's capacity (64 KiB).
+    // The {} keeps GCC's -Wmissing-field-initializers quiet where a test lists
+    // only the first members of an invocation.
+    std::string inputText{}; // NOLINT(readability-redundant-member-init)
     Output output = Output::Pipe;
     // With Output::LimitedFile: the child's RLIMIT_FSIZE. SIGXFSZ is ignored,
     // so a write past it fails with EFBIG instead of ending the child.
     std::size_t fileSizeLimit = 0;
     // Standard error as a packet-mode pipe, so each write() is seen alone.
     bool packetStandardError = false;
+    // SIGPIPE ignored, as a parent that ignores it leaves it across exec, so a
+    // write to a pipe whose reader has gone fails with EPIPE instead of ending
+    // the child. Otherwise the child starts with SIGPIPE at its default action.
+    bool sigpipeIgnored = false;
     // A child still running after this is killed, and the test fails.
     std::chrono::seconds deadline{5};
 };
@@ -57,6 +66,9 @@ bool packetPipesWork();
 Outcome run(const std::string& program, const Invocation& invocation);
 
 bool exitedWith(const Outcome& outcome, int status);
+// How the child ended, in words, for a failure message: "exited with status 0",
+// "was killed by signal 13 (Broken pipe)".
+std::string howItEnded(const Outcome& outcome);
 bool killedBy(const Outcome& outcome, int signal);
 
 } // namespace process
