@@ -64,7 +64,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -73,7 +73,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -95,7 +95,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -104,7 +104,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -126,7 +126,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -135,11 +135,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -157,7 +157,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -166,11 +166,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -190,7 +190,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -199,11 +199,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -224,7 +224,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -233,11 +233,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -259,7 +259,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -268,11 +268,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -281,7 +281,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -295,7 +295,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -304,11 +304,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     },
@@ -320,9 +320,9 @@ window.TRACE = {
        "name": "referenca",
        "type": "std::int32_t&",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
-       "refers_to": "0x7fffffffe514",
+       "refers_to": "0x7fffffffec94",
        "bytes": "05 00 00 00",
        "value": "5"
       }
@@ -333,7 +333,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -347,7 +347,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -356,11 +356,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     },
@@ -372,9 +372,9 @@ window.TRACE = {
        "name": "referenca",
        "type": "std::int32_t&",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
-       "refers_to": "0x7fffffffe514",
+       "refers_to": "0x7fffffffec94",
        "bytes": "f9 01 00 00",
        "value": "505"
       }
@@ -385,7 +385,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -399,7 +399,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -408,11 +408,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -421,7 +421,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -435,7 +435,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -444,11 +444,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -457,7 +457,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514",
+    "0x7fffffffec94",
     "505"
    ]
   },
@@ -472,7 +472,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -481,11 +481,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -494,7 +494,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514",
+    "0x7fffffffec94",
     "505",
     "505"
    ]
@@ -510,7 +510,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -519,11 +519,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -532,10 +532,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514",
+    "0x7fffffffec94",
     "505",
     "505",
-    "0x7fffffffe514"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -549,7 +549,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -558,11 +558,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -571,10 +571,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514",
+    "0x7fffffffec94",
     "505",
     "505",
-    "0x7fffffffe514"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -588,7 +588,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe514",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -597,11 +597,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe518",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "14 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe514",
-       "points_to": "0x7fffffffe514"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -610,10 +610,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514",
+    "0x7fffffffec94",
     "505",
     "505",
-    "0x7fffffffe514"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -623,10 +623,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe514",
+    "0x7fffffffec94",
     "505",
     "505",
-    "0x7fffffffe514"
+    "0x7fffffffec94"
    ],
    "exit_status": 0
   }

@@ -64,7 +64,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -73,7 +73,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -95,7 +95,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -104,7 +104,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -126,7 +126,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -135,11 +135,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -157,7 +157,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -166,11 +166,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -190,7 +190,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -199,11 +199,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -224,7 +224,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -233,11 +233,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -259,7 +259,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -268,11 +268,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -281,7 +281,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -295,7 +295,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -304,11 +304,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -320,7 +320,7 @@ window.TRACE = {
        "name": "kopija",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe50c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -332,7 +332,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -346,7 +346,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -355,11 +355,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -371,7 +371,7 @@ window.TRACE = {
        "name": "kopija",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe50c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -383,7 +383,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -397,7 +397,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -406,11 +406,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -419,7 +419,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -433,7 +433,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -442,11 +442,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -455,7 +455,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "5"
    ]
   },
@@ -470,7 +470,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -479,11 +479,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -492,7 +492,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "5",
     "5"
    ]
@@ -508,7 +508,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -517,11 +517,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -530,10 +530,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -547,7 +547,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -556,11 +556,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -569,10 +569,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -586,7 +586,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -595,11 +595,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -608,10 +608,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -621,10 +621,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ],
    "exit_status": 0
   }

@@ -64,7 +64,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -73,7 +73,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -95,7 +95,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -104,7 +104,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -126,7 +126,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -135,11 +135,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -157,7 +157,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -166,11 +166,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -190,7 +190,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -199,11 +199,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -224,7 +224,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -233,11 +233,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -259,7 +259,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -268,11 +268,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -281,7 +281,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -295,7 +295,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -304,11 +304,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -320,11 +320,11 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffe508",
+       "address": "0x7fffffffec88",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -333,7 +333,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -347,7 +347,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -356,11 +356,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -372,11 +372,11 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffe508",
+       "address": "0x7fffffffec88",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -385,7 +385,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -399,7 +399,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -408,11 +408,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -421,7 +421,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -435,7 +435,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -444,11 +444,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -457,7 +457,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "505"
    ]
   },
@@ -472,7 +472,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -481,11 +481,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -494,7 +494,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "505",
     "505"
    ]
@@ -510,7 +510,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -519,11 +519,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -532,10 +532,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "505",
     "505",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -549,7 +549,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -558,11 +558,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -571,10 +571,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "505",
     "505",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -588,7 +588,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffe524",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -597,11 +597,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffe528",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "24 e5 ff ff ff 7f 00 00",
-       "value": "0x7fffffffe524",
-       "points_to": "0x7fffffffe524"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -610,10 +610,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "505",
     "505",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -623,10 +623,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffe524",
+    "0x7fffffffeca4",
     "505",
     "505",
-    "0x7fffffffe524"
+    "0x7fffffffeca4"
    ],
    "exit_status": 0
   }

@@ -119,6 +119,9 @@ def trace(source):
     gdb.execute("set suppress-cli-notifications on")
     # Step over the C++ library: what is traced is the program's own lines.
     gdb.execute("skip -gfi /usr/*", to_string=True)
+    # The program reads no environment; an empty one keeps the stack, and so
+    # the kept addresses, from moving with the shell's.
+    gdb.execute("unset environment")
     with tempfile.TemporaryDirectory() as directory:
         output_path = os.path.join(directory, "output")
         gdb.execute("break main", to_string=True)
