@@ -1,10 +1,6 @@
 int main()
 {
     int x = 1;
-    x = 2; // first
-    x = 3;
-    // between
-    x = 2; // second
-    x = 3;
+    x = 2; // the change below wants x = 3 here
     return x;
 }

@@ -1,10 +1,7 @@
 int main()
 {
     int x = 1;
-    x = 2; // first
-    x = 3;
-    // between
-    x = 2; // second
-    x = 3;
+    // A comment the change would remove.
+    x = 2;
     return x;
 }
