@@ -21,13 +21,13 @@ set(en_change "The change, in")
 set(en_prints "It prints (A is the address of `broj`, as above):")
 set(en_signal_1 "It prints these lines, and then the run is ended by the signal")
 set(en_refused "It does not compile. The compiler's error has the words")
-set(en_warns "The compiler warns, with the words")
+set(en_warns "The compiler warns with the words")
 set(en_or " or ")
 set(hr_change "Izmjena, u datoteci")
 set(hr_prints "Program ispisuje (A je adresa varijable `broj`, kao gore):")
 set(hr_signal_1 "Program ispisuje ove retke, a zatim njegovo izvođenje prekida signal")
 set(hr_refused "Program se ne prevodi. Poruka prevoditelja sadrži riječi")
-set(hr_warns "Prevoditelj upozorava, riječima")
+set(hr_warns "Prevoditelj upozorava riječima")
 set(hr_or ", odnosno ")
 
 set(stale "")
@@ -93,10 +93,13 @@ foreach(folder IN LISTS folders)
             message(STATUS "rewrote ${where}/change.diff")
         endif()
     endif()
-    # The README shows the hunks; the file's header names only the file.
+    # The README shows the hunks, without the header that names the file and
+    # without the line git writes after each hunk's line numbers (the
+    # function or namespace it stands in), which would only puzzle a learner.
     string(FIND "${remade}" "\n@@ " hunks)
     math(EXPR hunks "${hunks} + 1")
     string(SUBSTRING "${remade}" ${hunks} -1 hunks)
+    string(REGEX REPLACE "(^|\n)(@@ [^@\n]+ @@)[^\n]*" "\\1\\2" hunks "${hunks}")
 
     foreach(language IN ITEMS en hr)
         read_text("${folder}" ${language})
