@@ -171,7 +171,8 @@ function(exercise_find out root which)
         endif()
     endforeach()
     message(FATAL_ERROR "there is no exercise \"${which}\"; "
-                        "name one by its number, its folder's name or its folder")
+                        "name one by its number, its folder's name or its folder "
+                        "(cmake -P exercises/try.cmake lists them)")
 endfunction()
 
 # Within exercise_apply, for hunk h: the source line of the first old code
