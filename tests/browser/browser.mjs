@@ -83,6 +83,12 @@ export function snapshot(page) {
       to: arrow.dataset.to,
     })),
     output: [...document.querySelectorAll("#output li:not(.none)")].map((line) => line.textContent),
+    memory: [...document.querySelectorAll("#memory .row")].map((row) => ({
+      name: row.dataset.variable,
+      address: row.dataset.address,
+      bytes: [...row.querySelectorAll(".byte")].map((cell) => cell.textContent),
+      labels: [...row.querySelectorAll(".offset")].map((cell) => cell.textContent),
+    })),
     source: document.querySelector(".source .current")?.dataset.line ?? null,
   }));
 }

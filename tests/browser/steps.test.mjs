@@ -82,6 +82,18 @@ for (const lang of languages) {
         ["Prije pozivanja funkcije", "5", "5", address, "505", "505", address]);
     });
 
+    test("memory shows broj's bytes at A to A+3, lowest first, and each pointer's bytes hold its address", () => {
+      const state = run.seen.findLast(inCall);
+      const row = (name) => state.memory.find((r) => r.name === name);
+      assert.deepEqual(row("broj").bytes, ["F9", "01", "00", "00"]);
+      assert.deepEqual(row("broj").labels, ["A", "A+1", "A+2", "A+3"]);
+      const broj = variable(state, "main", "broj").address;
+      const littleEndian = BigInt(broj).toString(16).padStart(16, "0").toUpperCase().match(/../g).reverse();
+      for (const name of ["pokBroj", "adresa"]) assert.deepEqual(row(name).bytes, littleEndian, name);
+      const addresses = state.memory.map((r) => BigInt(r.address));
+      assert.deepEqual(addresses, [...addresses].sort((x, y) => (x < y ? -1 : 1)), "rows from the lowest address up");
+    });
+
     test("a variable read before it is set is shown as not set yet", () => {
       const first = variable(run.seen[0], "main", "broj");
       assert.equal(first.set, false);
