@@ -151,9 +151,9 @@ TEST(DebuggerSession, MatchesTheTranscriptTheReadmesShow)
         next = std::find_if(next, lines.end(), [&](const std::string& line) {
             return normalized(line) == normalized(expected);
         });
-        ASSERT_NE(next, lines.end())
-            << "not in the session, or out of order: \"" << expected << "\"\n"
-            << said();
+        if (next == lines.end()) {
+            FAIL() << "not in the session, or out of order: \"" << expected << "\"\n" << said();
+        }
         ++next;
     }
     EXPECT_TRUE(process::exitedWith(session(), 0)) << "gdb " << process::howItEnded(session());
