@@ -1,0 +1,163 @@
+// What the checkers of the exercises share. A checker calls the learner's
+// function on a table of cases and, at the first case that goes wrong, writes
+// what is wrong and ends with status 1; with every case right, it ends with
+// status 0 (see fail and solved). check.cmake runs it and shows what it
+// writes, except the lines that begin with "@": before each case the checker
+// writes "@case", the lines that say which case it is, each behind "@ ", and
+// what a crash in it would most likely mean, each line behind "@why ";
+// check.cmake shows those only when the function crashes or hangs there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace check {
+
+// The language check.cmake asks for, as the checker's first argument.
+enum class Language : std::uint8_t { English, Croatian };
+
+inline Language languageOf(int argc, char** argv)
+{
+    return argc > 1 && std::string_view(argv[1]) == "hr" ? Language::Croatian : Language::English;
+}
+
+// A text in both languages.
+struct Text {
+    std::string english;
+    std::string croatian;
+
+    [[nodiscard]] const std::string& in(Language language) const
+    {
+        return language == Language::Croatian ? croatian : english;
+    }
+};
+
+// Characters, not bytes, so that Croatian letters count as one.
+inline std::size_t width(std::string_view text)
+{
+    std::size_t characters = 0;
+    for (const char byte : text) {
+        // A UTF-8 continuation byte is 10xxxxxx.
+        if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80U) {
+            ++characters;
+        }
+    }
+    return characters;
+}
+
+// A piece of code in a paragraph, which its lines are never broken inside:
+// its spaces are kept as a character that paragraph writes as a space.
+constexpr char unbroken = '\x1f';
+
+inline std::string code(std::string text)
+{
+    for (char& character : text) {
+        if (character == ' ') {
+            character = unbroken;
+        }
+    }
+    return text;
+}
+
+inline void writeLine(const std::string& prefix, std::size_t indent, std::string line)
+{
+    for (char& character : line) {
+        if (character == unbroken) {
+            character = ' ';
+        }
+    }
+    std::cout << prefix << std::string(indent, ' ') << line << '\n';
+}
+
+// Writes a paragraph indented by four spaces, its lines broken between words
+// before column 80, each line behind the prefix.
+inline void paragraph(std::string_view text, const std::string& prefix = "")
+{
+    constexpr std::size_t indent = 4;
+    constexpr std::size_t lineWidth = 79;
+    std::string line;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && indent + width(line) + 1 + width(word) > lineWidth) {
+            writeLine(prefix, indent, line);
+            line.clear();
+        }
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += word;
+    }
+    writeLine(prefix, indent, line);
+}
+
+// The lines of a diagnosis, their labels padded by hand to one width in
+// each language.
+enum class Line : std::uint8_t { Call, Before, After, Expected };
+
+inline const char* label(Language language, Line line)
+{
+    const bool croatian = language == Language::Croatian;
+    switch (line) {
+    case Line::Call:
+        return croatian ? "    Poziv:         " : "    Call:      ";
+    case Line::Before:
+        return croatian ? "    Prije poziva:  " : "    Before:    ";
+    case Line::After:
+        return croatian ? "    Nakon poziva:  " : "    After:     ";
+    case Line::Expected:
+        return croatian ? "    Očekivano:     " : "    Expected:  ";
+    }
+    return "";
+}
+
+// Says, before a case runs, which call it is, what the caller's variables
+// hold before it and what a crash in it would most likely mean. Flushed, so
+// that the lines are out even if the call crashes.
+inline void announce(Language language, const std::string& call, const std::string& before,
+                     const std::string& crash = "")
+{
+    std::cout << "@case\n"
+              << "@ " << label(language, Line::Call) << call << '\n'
+              << "@ " << label(language, Line::Before) << before << '\n';
+    if (!crash.empty()) {
+        paragraph(crash, "@why ");
+    }
+    std::cout << std::flush;
+}
+
+// What a case left beside what was expected, and what that most likely means.
+struct Diagnosis {
+    std::string call;
+    std::string before;
+    std::string after;
+    std::string expected;
+    std::string mistake;
+};
+
+// Writes the diagnosis of the first case that went wrong, and gives the
+// checker's status for it. "@unsolved" tells check.cmake that the checker,
+// not the learner's function, ended the run.
+inline int fail(Language language, const Diagnosis& diagnosis)
+{
+    std::cout << label(language, Line::Call) << diagnosis.call << '\n'
+              << label(language, Line::Before) << diagnosis.before << '\n'
+              << label(language, Line::After) << diagnosis.after << '\n'
+              << label(language, Line::Expected) << diagnosis.expected << '\n';
+    paragraph(diagnosis.mistake);
+    std::cout << "@unsolved" << std::endl;
+    return 1;
+}
+
+// The checker's status once every case has been right.
+inline int solved()
+{
+    std::cout << "@solved" << std::endl;
+    return 0;
+}
+
+} // namespace check

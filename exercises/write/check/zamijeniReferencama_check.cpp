@@ -1,0 +1,23 @@
+// Checks zamijeniReferencama.cpp: zamijeniReferencama swaps two numbers it
+// is given by reference.
+#include "swap.hpp"
+
+#include <cstdint>
+
+void zamijeniReferencama(std::int32_t& prvi, std::int32_t& drugi);
+
+int main(int argc, char** argv)
+{
+    const check::Swap swap{
+        zamijeniReferencama,
+        "zamijeniReferencama",
+        true,
+        {"Nothing changed for the caller. The parameters prvi and drugi are references, other "
+         "names for the caller's own variables: assigning to prvi changes the caller's "
+         "variable. Swapping copies of them changes nothing the caller can see.",
+         "Za pozivatelja se ništa nije promijenilo. Parametri prvi i drugi reference su, "
+         "dakle druga imena za varijable pozivatelja: pridruživanje vrijednosti parametru prvi "
+         "mijenja varijablu pozivatelja. Zamjena njihovih kopija ne mijenja ništa što "
+         "pozivatelj vidi."}};
+    return check::checkSwap(check::languageOf(argc, argv), swap);
+}

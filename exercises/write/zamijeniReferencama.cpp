@@ -1,0 +1,13 @@
+// Write zamijeniReferencama: the same swap as zamijeni, but prvi and drugi
+// are references to the caller's two variables rather than their addresses.
+// Then run
+//     cmake --workflow --preset check
+#include <cstdint>
+
+void zamijeniReferencama(std::int32_t& prvi, std::int32_t& drugi)
+{
+    // Replace these two lines with your code; they only tell the compiler
+    // that prvi and drugi are not used yet.
+    static_cast<void>(prvi);
+    static_cast<void>(drugi);
+}
