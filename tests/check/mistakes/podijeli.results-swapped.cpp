@@ -1,0 +1,14 @@
+// Stores the remainder at kolicnik and the quotient at ostatak.
+#include <cstdint>
+
+bool podijeli(std::int32_t djeljenik, std::int32_t djelitelj, std::int32_t* kolicnik,
+              std::int32_t* ostatak)
+{
+    if (djelitelj == 0 || kolicnik == nullptr || ostatak == nullptr ||
+        (djeljenik == INT32_MIN && djelitelj == -1)) {
+        return false;
+    }
+    *kolicnik = djeljenik % djelitelj;
+    *ostatak = djeljenik / djelitelj;
+    return true;
+}

@@ -1,0 +1,8 @@
+// Writes over the first number before anything has kept it.
+#include <cstdint>
+
+void zamijeni(std::int32_t* prvi, std::int32_t* drugi)
+{
+    *prvi = *drugi;
+    *drugi = *prvi;
+}
