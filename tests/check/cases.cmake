@@ -2,9 +2,9 @@
 #   check_case(<name> [STATUS solved|unsolved] [ENV <VARIABLE=value>...]
 #              [PRINTED_IN <README>] [<exercise> <file> <words>...]...
 #              [output <words>...])
-# Each exercise is checked with its file: "starter" (the one in
+# Each exercise named is checked with its file: "starter" (the one in
 # exercises/write/), "README.md" or "README.hr.md" (that README's solution),
-# or a file of mistakes/. An exercise not named gets its starter. The part of
+# or a file of mistakes/; the others are not checked at all. The part of
 # the report on each exercise named must hold each of its words, and the whole
 # report each of output's. STATUS is what the check must end with, "unsolved"
 # unless given. The check runs with none of LANGUAGE, LC_ALL, LC_MESSAGES and

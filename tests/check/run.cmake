@@ -52,9 +52,7 @@ function(check_case name)
     set(status unsolved)
     set(printed_in "")
     set(environment --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES --unset=LANG)
-    foreach(exercise IN LISTS exercises)
-        set(file_${exercise} starter)
-    endforeach()
+    set(named "")
     set(group "")
     set(expect_file OFF)
     set(word_count 0)
@@ -71,6 +69,7 @@ function(check_case name)
             set(printed_in "${argument}")
         elseif(expect_file AND group IN_LIST exercises)
             set(file_${group} "${argument}")
+            list(APPEND named ${group})
             set(expect_file OFF)
         else()
             math(EXPR word_count "${word_count} + 1")
@@ -82,7 +81,7 @@ function(check_case name)
     set(exercises_dir "${WORK_DIR}/exercises")
     file(REMOVE_RECURSE "${exercises_dir}")
     file(MAKE_DIRECTORY "${exercises_dir}")
-    foreach(exercise IN LISTS exercises)
+    foreach(exercise IN LISTS named)
         set(file "${file_${exercise}}")
         set(copy "${exercises_dir}/${exercise}.cpp")
         if(file STREQUAL "starter")
@@ -100,7 +99,7 @@ function(check_case name)
         COMMAND "${CMAKE_COMMAND}" -E env ${environment}
                 "${CMAKE_COMMAND}" "-DEXERCISES_DIR=${exercises_dir}" "-DWORK_DIR=${WORK_DIR}"
                 "-DGENERATOR=${GENERATOR}" "-DMAKE_PROGRAM=${MAKE_PROGRAM}"
-                "-DCXX_COMPILER=${CXX_COMPILER}" -DSTRICT=ON
+                "-DCXX_COMPILER=${CXX_COMPILER}" -DSTRICT=ON "-DONLY=${named}"
                 -P "${root}/exercises/write/check/check.cmake"
         RESULT_VARIABLE reported
         OUTPUT_VARIABLE report
@@ -131,9 +130,9 @@ function(check_case name)
     endif()
 
     # Each exercise's part of the report: from the line that names its file
-    # to the first empty line. Every exercise must have one.
+    # to the first empty line. Every exercise named must have one.
     string(PREPEND report "\n")
-    foreach(exercise IN LISTS exercises)
+    foreach(exercise IN LISTS named)
         string(FIND "${report}" "\n${exercise}.cpp: " start)
         if(start EQUAL -1)
             set(part_${exercise} "")
@@ -148,7 +147,7 @@ function(check_case name)
 
     # Then the words, wherever the report's lines are broken: every run of
     # spaces and line breaks counts as one space, in the report and the words.
-    foreach(part IN ITEMS output ${exercises})
+    foreach(part IN ITEMS output ${named})
         string(REGEX REPLACE "[ \n]+" " " part_${part} "${part_${part}}")
     endforeach()
     foreach(index RANGE 1 ${word_count})

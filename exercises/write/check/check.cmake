@@ -6,13 +6,13 @@
 # An exercise that does not compile or crashes leaves the others to be checked.
 #   cmake -DEXERCISES_DIR=<dir> -DWORK_DIR=<dir> -DGENERATOR=<generator>
 #         -DCXX_COMPILER=<c++> [-DMAKE_PROGRAM=<make>] [-DPLATFORM=<-A>]
-#         [-DTOOLSET=<-T>] [-DSTRICT=ON] -P check.cmake
+#         [-DTOOLSET=<-T>] [-DSTRICT=ON] [-DONLY=<exercises>] -P check.cmake
 # The target pokazivac_check passes what the project was configured with.
 # The report is in Croatian when the environment asks for it, as gettext reads
 # it. The script ends with status 0 whether or not the exercises are solved;
 # it writes WORK_DIR/solved.txt, which equals WORK_DIR/all-solved.txt when
-# all are, for the target to compare. STRICT=ON makes warnings errors (the
-# tests use it, so that a starter file that warns fails them).
+# all are, for the target to compare. STRICT=ON makes warnings errors, and
+# ONLY checks just the exercises it lists; the tests use both.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required IN ITEMS EXERCISES_DIR WORK_DIR GENERATOR CXX_COMPILER)
@@ -89,6 +89,9 @@ endfunction()
 # The exercises, in the order the README gives them. Each is <name>.cpp in
 # EXERCISES_DIR, checked by <name>_check.cpp here.
 set(exercises zamijeni podijeli zamijeniReferencama)
+if(DEFINED ONLY)
+    set(exercises ${ONLY})
+endif()
 list(LENGTH exercises exercise_count)
 
 # One build tree for all of them, configured once and then kept, so that a
