@@ -26,6 +26,25 @@ function(exercise_split_lines prefix text)
     set(${prefix}_count ${count} PARENT_SCOPE)
 endfunction()
 
+# exercise_script_arguments(<prefix>): the arguments given after the script
+# in `cmake [-D...] -P <script> <arguments>`, as <prefix>_1 .. _count.
+function(exercise_script_arguments prefix)
+    set(count 0)
+    set(seen "options") # then "-P", then "script"
+    math(EXPR last "${CMAKE_ARGC} - 1")
+    foreach(i RANGE 1 ${last})
+        if(seen STREQUAL "script")
+            math(EXPR count "${count} + 1")
+            set(${prefix}_${count} "${CMAKE_ARGV${i}}" PARENT_SCOPE)
+        elseif(seen STREQUAL "-P")
+            set(seen "script")
+        elseif(CMAKE_ARGV${i} STREQUAL "-P")
+            set(seen "-P")
+        endif()
+    endforeach()
+    set(${prefix}_count ${count} PARENT_SCOPE)
+endfunction()
+
 # exercise_split_words(<prefix> <line>): the words of a line, as split at
 # each single space, as <prefix>_1 .. _count (an empty line has one, empty).
 function(exercise_split_words prefix line)

@@ -3,13 +3,15 @@
 #   cmake -P exercises/try.cmake 1
 # The exercise is named by its number, its folder's name (01-by-value) or its
 # folder. With no exercise named, lists them. The copy and its build are in
-# build/exercises/<the exercise's folder name>/.
+# build/exercises/<the exercise's folder name>/, or in the folder given by
+# -DWORK_DIR=<folder> before -P.
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include("${root}/exercises/exercise.cmake")
 
-if(CMAKE_ARGC LESS 4)
+exercise_script_arguments(argument)
+if(argument_count EQUAL 0)
     exercise_folders(folders "${root}")
     set(list "")
     foreach(folder IN LISTS folders)
@@ -23,10 +25,13 @@ if(CMAKE_ARGC LESS 4)
     return()
 endif()
 
-exercise_find(folder "${root}" "${CMAKE_ARGV3}")
+exercise_find(folder "${root}" "${argument_1}")
 get_filename_component(name "${folder}" NAME)
 file(RELATIVE_PATH where "${root}" "${folder}")
 set(work "${root}/build/exercises/${name}")
+if(DEFINED WORK_DIR)
+    get_filename_component(work "${WORK_DIR}" ABSOLUTE)
+endif()
 
 file(READ "${root}/src/pokazivac.cpp" source)
 file(READ "${folder}/change.diff" change)
@@ -44,7 +49,8 @@ if(NOT EXISTS "${work}/CMakeCache.txt")
         RESULT_VARIABLE configured)
     if(NOT configured EQUAL 0)
         file(REMOVE "${work}/CMakeCache.txt")
-        message(FATAL_ERROR "CMake found no C++ compiler to build the exercise with")
+        message(FATAL_ERROR "CMake could not set up the exercise's build (see above); "
+                            "most often, no C++ compiler is installed")
     endif()
 endif()
 # The compiler's own words are the point of some exercises, so they are shown.
