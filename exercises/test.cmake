@@ -46,7 +46,10 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/pokazivac.cpp" "${edited}")
 
-# The command the README gives a learner without CMake.
+# The command the README gives a learner without CMake, with the compiler's
+# messages in English whatever the machine's language (GCC has a Croatian
+# translation), as the exercises quote them.
+set(ENV{LC_ALL} C)
 execute_process(
     COMMAND "${COMPILER}" -std=c++17 -Wall -Wextra pokazivac.cpp -o exercise
     WORKING_DIRECTORY "${WORK_DIR}"
