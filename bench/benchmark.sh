@@ -19,6 +19,10 @@ if ! command -v hyperfine >/dev/null; then
 fi
 rounds=${POKAZIVAC_BENCH_ROUNDS:-5}
 runs=${POKAZIVAC_BENCH_RUNS:-1000}
+# The aims: the program's median run at most these times each C program's.
+# They stand in the table's last column; nothing fails when they are missed.
+aim_dynamic=0.90
+aim_static=1.25
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
@@ -41,7 +45,7 @@ for ((round = 0; round < rounds; round++)); do
 done
 
 # Each CSV's columns: command,mean,stddev,median,user,system,min,max (seconds).
-awk -F, '
+awk -F, -v aim_dynamic="$aim_dynamic" -v aim_static="$aim_static" '
     function median(list, count,    i, j, t) {
         for (i = 2; i <= count; i++)
             for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
@@ -53,8 +57,8 @@ awk -F, '
     FNR > 1 { time[$1, round] = $4 }
     END {
         split("program|dynamic C|static C", name, "|")
-        target["dynamic C"] = "at most 0.90"
-        target["static C"] = "at most 1.25"
+        target["dynamic C"] = "at most " aim_dynamic
+        target["static C"] = "at most " aim_static
         print ""
         printf "Median over %d rounds:\n\n", round
         print "| command | median run | program / command | target |"
