@@ -8,6 +8,7 @@
 // check.cmake shows those only when the function crashes or hangs there.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -21,6 +22,8 @@ enum class Language : std::uint8_t { English, Croatian };
 
 inline Language languageOf(int argc, char** argv)
 {
+    // main's arguments come as a C array; this is the one place they are read.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
     return argc > 1 && std::string_view(argv[1]) == "hr" ? Language::Croatian : Language::English;
 }
 
@@ -28,24 +31,20 @@ inline Language languageOf(int argc, char** argv)
 struct Text {
     std::string english;
     std::string croatian;
-
-    [[nodiscard]] const std::string& in(Language language) const
-    {
-        return language == Language::Croatian ? croatian : english;
-    }
 };
 
-// Characters, not bytes, so that Croatian letters count as one.
+inline const std::string& in(Language language, const Text& text)
+{
+    return language == Language::Croatian ? text.croatian : text.english;
+}
+
+// Characters, not bytes, so that Croatian letters count as one: every byte
+// but a UTF-8 continuation byte, 10xxxxxx, begins a character.
 inline std::size_t width(std::string_view text)
 {
-    std::size_t characters = 0;
-    for (const char byte : text) {
-        // A UTF-8 continuation byte is 10xxxxxx.
-        if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80U) {
-            ++characters;
-        }
-    }
-    return characters;
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+    }));
 }
 
 // A piece of code in a paragraph, which its lines are never broken inside:
@@ -54,37 +53,32 @@ constexpr char unbroken = '\x1f';
 
 inline std::string code(std::string text)
 {
-    for (char& character : text) {
-        if (character == ' ') {
-            character = unbroken;
-        }
-    }
+    std::replace(text.begin(), text.end(), ' ', unbroken);
     return text;
 }
 
-inline void writeLine(const std::string& prefix, std::size_t indent, std::string line)
+// Whether check.cmake shows a line always, or only when the run ends in the
+// case it belongs to.
+enum class Shown : std::uint8_t { Always, OnlyIfItEndsThere };
+
+inline void writeLine(Shown shown, std::string line)
 {
-    for (char& character : line) {
-        if (character == unbroken) {
-            character = ' ';
-        }
-    }
-    std::cout << prefix << std::string(indent, ' ') << line << '\n';
+    std::replace(line.begin(), line.end(), unbroken, ' ');
+    std::cout << (shown == Shown::Always ? "" : "@why ") << "    " << line << '\n';
 }
 
 // Writes a paragraph indented by four spaces, its lines broken between words
-// before column 80, each line behind the prefix.
-inline void paragraph(std::string_view text, const std::string& prefix = "")
+// before column 80.
+inline void paragraph(std::string_view text, Shown shown = Shown::Always)
 {
-    constexpr std::size_t indent = 4;
-    constexpr std::size_t lineWidth = 79;
+    constexpr std::size_t lineWidth = 79 - 4;
     std::string line;
     while (!text.empty()) {
         const std::size_t end = text.find(' ');
         const std::string_view word = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && indent + width(line) + 1 + width(word) > lineWidth) {
-            writeLine(prefix, indent, line);
+        if (!line.empty() && width(line) + 1 + width(word) > lineWidth) {
+            writeLine(shown, line);
             line.clear();
         }
         if (!line.empty()) {
@@ -92,7 +86,7 @@ inline void paragraph(std::string_view text, const std::string& prefix = "")
         }
         line += word;
     }
-    writeLine(prefix, indent, line);
+    writeLine(shown, line);
 }
 
 // The lines of a diagnosis, their labels padded by hand to one width in
@@ -115,25 +109,28 @@ inline const char* label(Language language, Line line)
     return "";
 }
 
-// Says, before a case runs, which call it is, what the caller's variables
-// hold before it and what a crash in it would most likely mean. Flushed, so
-// that the lines are out even if the call crashes.
-inline void announce(Language language, const std::string& call, const std::string& before,
-                     const std::string& crash = "")
+// A case as the learner reads it: the call, and what the caller's variables
+// hold before it.
+struct Case {
+    std::string call;
+    std::string before;
+};
+
+// Says, before a case runs, which it is and what a crash in it would most
+// likely mean. Flushed, so that the lines are out even if the call crashes.
+inline void announce(Language language, const Case& given, std::string_view crash = "")
 {
     std::cout << "@case\n"
-              << "@ " << label(language, Line::Call) << call << '\n'
-              << "@ " << label(language, Line::Before) << before << '\n';
+              << "@ " << label(language, Line::Call) << given.call << '\n'
+              << "@ " << label(language, Line::Before) << given.before << '\n';
     if (!crash.empty()) {
-        paragraph(crash, "@why ");
+        paragraph(crash, Shown::OnlyIfItEndsThere);
     }
     std::cout << std::flush;
 }
 
 // What a case left beside what was expected, and what that most likely means.
-struct Diagnosis {
-    std::string call;
-    std::string before;
+struct Outcome {
     std::string after;
     std::string expected;
     std::string mistake;
@@ -142,13 +139,13 @@ struct Diagnosis {
 // Writes the diagnosis of the first case that went wrong, and gives the
 // checker's status for it. "@unsolved" tells check.cmake that the checker,
 // not the learner's function, ended the run.
-inline int fail(Language language, const Diagnosis& diagnosis)
+inline int fail(Language language, const Case& given, const Outcome& outcome)
 {
-    std::cout << label(language, Line::Call) << diagnosis.call << '\n'
-              << label(language, Line::Before) << diagnosis.before << '\n'
-              << label(language, Line::After) << diagnosis.after << '\n'
-              << label(language, Line::Expected) << diagnosis.expected << '\n';
-    paragraph(diagnosis.mistake);
+    std::cout << label(language, Line::Call) << given.call << '\n'
+              << label(language, Line::Before) << given.before << '\n'
+              << label(language, Line::After) << outcome.after << '\n'
+              << label(language, Line::Expected) << outcome.expected << '\n';
+    paragraph(outcome.mistake);
     std::cout << "@unsolved" << std::endl;
     return 1;
 }

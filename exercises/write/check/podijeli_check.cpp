@@ -1,12 +1,11 @@
 // Checks podijeli.cpp: podijeli stores the quotient and the remainder through
 // two pointers and returns true, or returns false and stores nothing.
 #include "check.hpp"
+#include "exercises.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string>
-
-bool podijeli(std::int32_t djeljenik, std::int32_t djelitelj, std::int32_t* kolicnik,
-              std::int32_t* ostatak);
 
 namespace {
 
@@ -18,10 +17,10 @@ using check::Text;
 constexpr std::int32_t kolicnikBefore = 11;
 constexpr std::int32_t ostatakBefore = 22;
 
-// Why a case must fail, if it must.
+// Why a division must fail, if it must.
 enum class Failure : std::uint8_t { None, ZeroDivisor, NullPointer, QuotientTooLarge };
 
-struct Case {
+struct Division {
     std::int32_t djeljenik;
     std::int32_t djelitelj;
     bool kolicnikNull;
@@ -41,24 +40,25 @@ std::string literal(std::int32_t number)
     return std::to_string(number);
 }
 
-std::string callOf(const Case& c)
-{
-    return "podijeli(" + literal(c.djeljenik) + ", " + literal(c.djelitelj) + ", " +
-           (c.kolicnikNull ? "nullptr" : "&kolicnik") + ", " +
-           (c.ostatakNull ? "nullptr" : "&ostatak") + ")";
-}
-
-// The caller's variables that a case has, with their numbers.
-std::string variables(const Case& c, std::int32_t kolicnik, std::int32_t ostatak)
+// The caller's variables that a division has, with their numbers.
+std::string variables(const Division& division, std::int32_t kolicnik, std::int32_t ostatak)
 {
     std::string text;
-    if (!c.kolicnikNull) {
+    if (!division.kolicnikNull) {
         text = "kolicnik = " + std::to_string(kolicnik);
     }
-    if (!c.ostatakNull) {
+    if (!division.ostatakNull) {
         text += (text.empty() ? "" : ", ") + ("ostatak = " + std::to_string(ostatak));
     }
     return text;
+}
+
+check::Case caseOf(const Division& division)
+{
+    return {"podijeli(" + literal(division.djeljenik) + ", " + literal(division.djelitelj) + ", " +
+                (division.kolicnikNull ? "nullptr" : "&kolicnik") + ", " +
+                (division.ostatakNull ? "nullptr" : "&ostatak") + ")",
+            variables(division, kolicnikBefore, ostatakBefore)};
 }
 
 std::string outcome(Language language, bool returned, const std::string& variablesText)
@@ -67,12 +67,12 @@ std::string outcome(Language language, bool returned, const std::string& variabl
     return word + (returned ? "true" : "false") + "; " + variablesText;
 }
 
-// What a call that should have failed but crashed or returned true most
+// What a call that should have failed, but crashed or returned true, most
 // likely did not check.
-Text unchecked(const Case& c)
+Text unchecked(const Division& division)
 {
-    const std::string byZero = check::code(literal(c.djeljenik) + " / 0");
-    switch (c.failure) {
+    const std::string byZero = check::code(literal(division.djeljenik) + " / 0");
+    switch (division.failure) {
     case Failure::ZeroDivisor:
         return {"Division by zero was not checked for. " + byZero +
                     " has no value in C++: on most machines it ends the program. Check "
@@ -115,10 +115,11 @@ Text storedOnFailure(std::int32_t kolicnik, std::int32_t ostatak)
             return;
         }
         const std::string from = std::to_string(before);
-        const std::string to = std::to_string(after);
-        english += (english.empty() ? "" : " and ") + (name + (" went from " + from + " to " + to));
-        croatian +=
-            (croatian.empty() ? "" : ", a ") + (name + (" se promijenio s " + from + " na " + to));
+        const std::string into = std::to_string(after);
+        english +=
+            (english.empty() ? "" : " and ") + (name + (" went from " + from + " to " + into));
+        croatian += (croatian.empty() ? "" : ", a ") +
+                    (name + (" se promijenio s " + from + " na " + into));
     };
     changed("kolicnik", kolicnikBefore, kolicnik);
     changed("ostatak", ostatakBefore, ostatak);
@@ -131,69 +132,77 @@ Text storedOnFailure(std::int32_t kolicnik, std::int32_t ostatak)
 }
 
 // Why a call that should have succeeded went wrong.
-Text wrongResult(const Case& c, bool returned, std::int32_t kolicnik, std::int32_t ostatak)
+Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
+                 std::int32_t ostatak)
 {
-    const std::string a = literal(c.djeljenik);
-    const std::string b = literal(c.djelitelj);
-    const std::string division = check::code(a + " / " + b);
-    const std::string remainder = check::code(a + " % " + b);
-    const std::int32_t q = c.djeljenik / c.djelitelj;
-    const std::int32_t r = c.djeljenik % c.djelitelj;
-    const std::string sq = std::to_string(q);
-    const std::string sr = std::to_string(r);
-    const std::string onlyOne = check::code("INT32_MIN / -1");
-    if (!returned && c.djelitelj == -1) {
-        return {division + " is " + sq + ", which fits: only " + onlyOne +
+    const std::string dividend = literal(division.djeljenik);
+    const std::string divisor = literal(division.djelitelj);
+    const std::string quotientInCode = check::code(dividend + " / " + divisor);
+    const std::string remainderInCode = check::code(dividend + " % " + divisor);
+    const std::int32_t quotient = division.djeljenik / division.djelitelj;
+    const std::int32_t remainder = division.djeljenik % division.djelitelj;
+    const std::string quotientText = std::to_string(quotient);
+    const std::string remainderText = std::to_string(remainder);
+    if (!returned && division.djelitelj == -1) {
+        const std::string onlyOne = check::code("INT32_MIN / -1");
+        return {quotientInCode + " is " + quotientText + ", which fits: only " + onlyOne +
                     " does not. Return false for that one division by -1, not for every one.",
-                division + " iznosi " + sq + ", a to stane u std::int32_t: ne stane samo " +
-                    onlyOne + ". Vratite false samo za to jedno dijeljenje s -1, a ne za svako."};
+                quotientInCode + " iznosi " + quotientText +
+                    ", a to stane u std::int32_t: ne stane samo " + onlyOne +
+                    ". Vratite false samo za to jedno dijeljenje s -1, a ne za svako."};
     }
     if (!returned) {
-        return {division + " fits in a std::int32_t, so podijeli must store the quotient and the "
-                           "remainder and return true.",
-                division + " stane u std::int32_t, pa podijeli mora spremiti količnik i ostatak te "
-                           "vratiti true."};
+        return {quotientInCode +
+                    " fits in a std::int32_t, so podijeli must store the quotient and the "
+                    "remainder and return true.",
+                quotientInCode +
+                    " stane u std::int32_t, pa podijeli mora spremiti količnik i ostatak te "
+                    "vratiti true."};
     }
-    if (q != r && kolicnik == r && ostatak == q) {
-        return {"kolicnik and ostatak are swapped: the quotient, " + sq +
-                    ", belongs in *kolicnik and the remainder, " + sr + ", in *ostatak.",
-                "kolicnik i ostatak zamijenjeni su: količnik, " + sq +
-                    ", pripada u *kolicnik, a ostatak, " + sr + ", u *ostatak."};
+    if (quotient != remainder && kolicnik == remainder && ostatak == quotient) {
+        return {"kolicnik and ostatak are swapped: the quotient, " + quotientText +
+                    ", belongs in *kolicnik and the remainder, " + remainderText + ", in *ostatak.",
+                "kolicnik i ostatak zamijenjeni su: količnik, " + quotientText +
+                    ", pripada u *kolicnik, a ostatak, " + remainderText + ", u *ostatak."};
     }
-    // Division that rounds down rather than toward zero, as in Python.
-    const std::int32_t floored = q - (r != 0 && (r < 0) != (c.djelitelj < 0) ? 1 : 0);
-    if (kolicnik == floored && ostatak == c.djeljenik - floored * c.djelitelj) {
+    // Division that rounds down rather than toward zero, as Python's // does.
+    const bool signsDiffer = (remainder < 0) != (division.djelitelj < 0);
+    const std::int32_t floored = quotient - (remainder != 0 && signsDiffer ? 1 : 0);
+    if (kolicnik == floored && ostatak == division.djeljenik - floored * division.djelitelj) {
         const std::string got = std::to_string(kolicnik);
-        const std::string identity =
-            check::code("(" + a + " / " + b + ") * " + b + " + " + a + " % " + b);
-        return {"C++'s / rounds toward zero: " + division + " is " + sq + ", not " + got +
-                    ", and " + remainder + " is " + sr + ", so that " + identity + " gives back " +
-                    a + ". Use / and % as they are.",
-                "Operator / u C++-u zaokružuje prema nuli: " + division + " iznosi " + sq +
-                    ", a ne " + got + ", dok " + remainder + " iznosi " + sr + ", tako da " +
-                    identity + " opet daje " + a + ". Upotrijebite / i % kakvi jesu."};
+        const std::string identity = check::code("(" + dividend + " / " + divisor + ") * " +
+                                                 divisor + " + " + dividend + " % " + divisor);
+        return {"C++'s / rounds toward zero: " + quotientInCode + " is " + quotientText + ", not " +
+                    got + ", and " + remainderInCode + " is " + remainderText + ", so that " +
+                    identity + " gives back " + dividend + ". Use / and % as they are.",
+                "Operator / u C++-u zaokružuje prema nuli: " + quotientInCode + " iznosi " +
+                    quotientText + ", a ne " + got + ", dok " + remainderInCode + " iznosi " +
+                    remainderText + ", tako da " + identity + " opet daje " + dividend +
+                    ". Upotrijebite / i % kakvi jesu."};
     }
-    return {"kolicnik and ostatak must hold what C++'s / and % give: " + division + " is " + sq +
-                " and " + remainder + " is " + sr + ".",
-            "kolicnik i ostatak moraju sadržavati ono što u C++-u daju / i %: " + division +
-                " iznosi " + sq + ", a " + remainder + " iznosi " + sr + "."};
+    return {"kolicnik and ostatak must hold what C++'s / and % give: " + quotientInCode + " is " +
+                quotientText + " and " + remainderInCode + " is " + remainderText + ".",
+            "kolicnik i ostatak moraju sadržavati ono što u C++-u daju / i %: " + quotientInCode +
+                " iznosi " + quotientText + ", a " + remainderInCode + " iznosi " + remainderText +
+                "."};
 }
 
-int checkCase(Language language, const Case& c)
+int checkDivision(Language language, const Division& division)
 {
-    check::announce(language, callOf(c), variables(c, kolicnikBefore, ostatakBefore),
-                    unchecked(c).in(language));
+    const check::Case given = caseOf(division);
+    check::announce(language, given, check::in(language, unchecked(division)));
     std::int32_t kolicnik = kolicnikBefore;
     std::int32_t ostatak = ostatakBefore;
-    const bool returned = podijeli(c.djeljenik, c.djelitelj, c.kolicnikNull ? nullptr : &kolicnik,
-                                   c.ostatakNull ? nullptr : &ostatak);
+    const bool returned = podijeli(division.djeljenik, division.djelitelj,
+                                   division.kolicnikNull ? nullptr : &kolicnik,
+                                   division.ostatakNull ? nullptr : &ostatak);
 
-    const bool fails = c.failure != Failure::None;
+    const bool fails = division.failure != Failure::None;
     std::int32_t expectedKolicnik = kolicnikBefore;
     std::int32_t expectedOstatak = ostatakBefore;
     if (!fails) {
-        expectedKolicnik = c.djeljenik / c.djelitelj;
-        expectedOstatak = c.djeljenik % c.djelitelj;
+        expectedKolicnik = division.djeljenik / division.djelitelj;
+        expectedOstatak = division.djeljenik % division.djelitelj;
     }
     if (returned != fails && kolicnik == expectedKolicnik && ostatak == expectedOstatak) {
         return 0;
@@ -201,22 +210,22 @@ int checkCase(Language language, const Case& c)
 
     Text mistake;
     if (!fails) {
-        mistake = wrongResult(c, returned, kolicnik, ostatak);
+        mistake = wrongResult(division, returned, kolicnik, ostatak);
     } else if (!returned) {
         mistake = storedOnFailure(kolicnik, ostatak);
-    } else if (c.failure == Failure::NullPointer) {
+    } else if (division.failure == Failure::NullPointer) {
         mistake = {"With a null pointer the function must return false: the caller asked for "
                    "both results and cannot have them.",
                    "Uz nul-pokazivač funkcija mora vratiti false: pozivatelj je tražio oba "
                    "rezultata, a ne može ih dobiti."};
     } else {
-        mistake = unchecked(c);
+        mistake = unchecked(division);
     }
-    return check::fail(language,
-                       {callOf(c), variables(c, kolicnikBefore, ostatakBefore),
-                        outcome(language, returned, variables(c, kolicnik, ostatak)),
-                        outcome(language, !fails, variables(c, expectedKolicnik, expectedOstatak)),
-                        mistake.in(language)});
+    return check::fail(
+        language, given,
+        {outcome(language, returned, variables(division, kolicnik, ostatak)),
+         outcome(language, !fails, variables(division, expectedKolicnik, expectedOstatak)),
+         check::in(language, mistake)});
 }
 
 } // namespace
@@ -226,19 +235,19 @@ int main(int argc, char** argv)
     const Language language = check::languageOf(argc, argv);
     // The ordinary divisions first, each sign once, then the three failures,
     // then the one division by -1 near them that does fit.
-    const Case cases[] = {
-        {7, 2, false, false, Failure::None},
-        {-7, 2, false, false, Failure::None},
-        {7, -2, false, false, Failure::None},
-        {0, 5, false, false, Failure::None},
-        {7, 0, false, false, Failure::ZeroDivisor},
-        {7, 2, true, false, Failure::NullPointer},
-        {7, 2, false, true, Failure::NullPointer},
-        {INT32_MIN, -1, false, false, Failure::QuotientTooLarge},
-        {INT32_MAX, -1, false, false, Failure::None},
+    const std::array divisions{
+        Division{7, 2, false, false, Failure::None},
+        Division{-7, 2, false, false, Failure::None},
+        Division{7, -2, false, false, Failure::None},
+        Division{0, 5, false, false, Failure::None},
+        Division{7, 0, false, false, Failure::ZeroDivisor},
+        Division{7, 2, true, false, Failure::NullPointer},
+        Division{7, 2, false, true, Failure::NullPointer},
+        Division{INT32_MIN, -1, false, false, Failure::QuotientTooLarge},
+        Division{INT32_MAX, -1, false, false, Failure::None},
     };
-    for (const Case& c : cases) {
-        if (const int status = checkCase(language, c); status != 0) {
+    for (const Division& division : divisions) {
+        if (const int status = checkDivision(language, division); status != 0) {
             return status;
         }
     }

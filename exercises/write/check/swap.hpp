@@ -11,17 +11,19 @@ namespace check {
 
 // What differs between the two swaps.
 struct Swap {
-    void (*call)(std::int32_t& prvi, std::int32_t& drugi); // calls the learner's function
-    std::string name;                                      // "zamijeni"
-    bool throughReferences;                                // or through pointers
-    Text nothingChanged; // why a swap can leave both numbers as they were
+    // Calls the learner's function on the two variables.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the exercise's own parameters
+    void (*call)(std::int32_t& prvi, std::int32_t& drugi);
+    std::string name;       // "zamijeni"
+    bool throughReferences; // or through pointers
+    Text nothingChanged;    // why a swap can leave both numbers as they were
 };
 
 // The call as the caller writes it, on two variables of its own.
-inline std::string call(const Swap& swap, const std::string& prvi, const std::string& drugi)
+inline std::string callOf(const Swap& swap, const std::string& variable, const std::string& other)
 {
     const std::string addressOf = swap.throughReferences ? "" : "&";
-    return swap.name + "(" + addressOf + prvi + ", " + addressOf + drugi + ")";
+    return swap.name + "(" + addressOf + variable + ", " + addressOf + other + ")";
 }
 
 inline std::string pair(std::int32_t prvi, std::int32_t drugi)
@@ -29,61 +31,71 @@ inline std::string pair(std::int32_t prvi, std::int32_t drugi)
     return "prvi = " + std::to_string(prvi) + ", drugi = " + std::to_string(drugi);
 }
 
-// Swaps two different variables: they must trade their numbers.
-inline int checkTwo(Language language, const Swap& swap, std::int32_t a, std::int32_t b)
+// Why a swap of two different variables, holding first and second, left
+// them holding prvi and drugi.
+inline Text mistakeOf(const Swap& swap, std::int32_t first, std::int32_t second, std::int32_t prvi,
+                      std::int32_t drugi)
 {
-    const std::string theCall = call(swap, "prvi", "drugi");
-    announce(language, theCall, pair(a, b));
-    std::int32_t prvi = a;
-    std::int32_t drugi = b;
+    const std::string firstNumber = std::to_string(first);
+    const std::string secondNumber = std::to_string(second);
+    // The two numbers as the function's code names them, and the assignment
+    // that writes over each.
+    const std::string firstInCode = swap.throughReferences ? "prvi" : "*prvi";
+    const std::string secondInCode = swap.throughReferences ? "drugi" : "*drugi";
+    const std::string overFirst = code(firstInCode + " = " + secondInCode + ";");
+    const std::string overSecond = code(secondInCode + " = " + firstInCode + ";");
+    if (prvi == first && drugi == second) {
+        return swap.nothingChanged;
+    }
+    if (prvi == second && drugi == second) {
+        return {"The first number, " + firstNumber + ", is lost: both are now " + secondNumber +
+                    ". The line " + overFirst + " writes over the " + firstNumber +
+                    " before anything has kept it, and " + overSecond + " then copies the " +
+                    secondNumber + " back. Keep " + firstInCode +
+                    " in a helper variable before you write over it.",
+                "Prvi broj, " + firstNumber + ", izgubljen je: oba su sada " + secondNumber +
+                    ". Naredba " + overFirst + " prepisuje broj " + firstNumber +
+                    " prije nego što je igdje sačuvan, a " + overSecond +
+                    " zatim samo vraća isti broj " + secondNumber + ". Spremite " + firstInCode +
+                    " u pomoćnu varijablu prije nego što ga prepišete."};
+    }
+    if (prvi == first && drugi == first) {
+        return {"The second number, " + secondNumber + ", is lost: both are now " + firstNumber +
+                    ". The line " + overSecond + " writes over the " + secondNumber +
+                    " before anything has kept it. Keep " + secondInCode +
+                    " in a helper variable before you write over it.",
+                "Drugi broj, " + secondNumber + ", izgubljen je: oba su sada " + firstNumber +
+                    ". Naredba " + overSecond + " prepisuje broj " + secondNumber +
+                    " prije nego što je igdje sačuvan. Spremite " + secondInCode +
+                    " u pomoćnu varijablu prije nego što ga prepišete."};
+    }
+    return {"The numbers should have traded places.", "Brojevi su trebali zamijeniti mjesta."};
+}
+
+// Swaps two different variables: they must trade their numbers.
+inline int checkTwo(Language language, const Swap& swap, std::int32_t first, std::int32_t second)
+{
+    const Case given{callOf(swap, "prvi", "drugi"), pair(first, second)};
+    announce(language, given);
+    std::int32_t prvi = first;
+    std::int32_t drugi = second;
     swap.call(prvi, drugi);
-    if (prvi == b && drugi == a) {
+    if (prvi == second && drugi == first) {
         return 0;
     }
-
-    const std::string sa = std::to_string(a);
-    const std::string sb = std::to_string(b);
-    // The two numbers as the function's code names them, and the two
-    // assignments that lose one of them.
-    const std::string f = swap.throughReferences ? "prvi" : "*prvi";
-    const std::string s = swap.throughReferences ? "drugi" : "*drugi";
-    const std::string fromSecond = code(f + " = " + s + ";");
-    const std::string fromFirst = code(s + " = " + f + ";");
-    Text mistake{"The numbers should have traded places.", "Brojevi su trebali zamijeniti mjesta."};
-    if (prvi == a && drugi == b) {
-        mistake = swap.nothingChanged;
-    } else if (prvi == b && drugi == b) {
-        mistake = {"The first number, " + sa + ", is lost: both are now " + sb + ". The line " + f +
-                       " = " + s + "; writes over the " + sa +
-                       " before anything has kept it, and " + s + " = " + f + "; then copies the " +
-                       sb + " back. Keep " + f + " in a helper variable before you write over it.",
-                   "Prvi broj, " + sa + ", izgubljen je: oba su sada " + sb + ". Naredba " + f +
-                       " = " + s + "; prepisuje broj " + sa +
-                       " prije nego što je igdje sačuvan, a " + s + " = " + f +
-                       "; zatim samo vraća isti broj " + sb + ". Spremite " + f +
-                       " u pomoćnu varijablu prije nego što ga prepišete."};
-    } else if (prvi == a && drugi == a) {
-        mistake = {
-            "The second number, " + sb + ", is lost: both are now " + sa + ". The line " + s +
-                " = " + f + "; writes over the " + sb + " before anything has kept it. Keep " + s +
-                " in a helper variable before you write over it.",
-            "Drugi broj, " + sb + ", izgubljen je: oba su sada " + sa + ". Naredba " + s + " = " +
-                f + "; prepisuje broj " + sb + " prije nego što je igdje sačuvan. Spremite " + s +
-                " u pomoćnu varijablu prije nego što ga prepišete."};
-    }
-    return fail(language,
-                {theCall, pair(a, b), pair(prvi, drugi), pair(b, a), mistake.in(language)});
+    return fail(language, given,
+                {pair(prvi, drugi), pair(second, first),
+                 in(language, mistakeOf(swap, first, second, prvi, drugi))});
 }
 
 // Swaps a variable with itself: it must keep its number.
-inline int checkSame(Language language, const Swap& swap, std::int32_t a)
+inline int checkSame(Language language, const Swap& swap, std::int32_t number)
 {
-    const std::string theCall = call(swap, "broj", "broj");
-    const std::string before = "broj = " + std::to_string(a);
-    announce(language, theCall, before);
-    std::int32_t broj = a;
+    const Case given{callOf(swap, "broj", "broj"), "broj = " + std::to_string(number)};
+    announce(language, given);
+    std::int32_t broj = number;
     swap.call(broj, broj);
-    if (broj == a) {
+    if (broj == number) {
         return 0;
     }
     const std::string now = std::to_string(broj);
@@ -96,21 +108,18 @@ inline int checkSame(Language language, const Swap& swap, std::int32_t a)
             ". Zamjena bez pomoćne varijable (s ^ ili s + i -) ne uspijeva kad oba parametra "
             "označavaju isti broj: već prvi korak mijenja taj jedini broj. Upotrijebite "
             "pomoćnu varijablu."};
-    return fail(language, {theCall, before, "broj = " + now, before, mistake.in(language)});
+    return fail(language, given, {"broj = " + now, given.before, in(language, mistake)});
 }
 
 // Every case of a swap, in order; the status of the first that goes wrong.
 inline int checkSwap(Language language, const Swap& swap)
 {
-    struct Numbers {
-        std::int32_t prvi;
-        std::int32_t drugi;
-    };
     // Two pairs, so that a function that writes fixed numbers is found out.
-    for (const Numbers numbers : {Numbers{3, 7}, Numbers{-40, 12}}) {
-        if (const int status = checkTwo(language, swap, numbers.prvi, numbers.drugi); status != 0) {
-            return status;
-        }
+    if (const int status = checkTwo(language, swap, 3, 7); status != 0) {
+        return status;
+    }
+    if (const int status = checkTwo(language, swap, -40, 12); status != 0) {
+        return status;
     }
     if (const int status = checkSame(language, swap, 5); status != 0) {
         return status;

@@ -1,10 +1,8 @@
 // Checks zamijeniReferencama.cpp: zamijeniReferencama swaps two numbers it
 // is given by reference.
+#include "check.hpp"
+#include "exercises.hpp"
 #include "swap.hpp"
-
-#include <cstdint>
-
-void zamijeniReferencama(std::int32_t& prvi, std::int32_t& drugi);
 
 int main(int argc, char** argv)
 {

@@ -1,13 +1,14 @@
 // Checks zamijeni.cpp: zamijeni swaps the numbers at two addresses.
+#include "check.hpp"
+#include "exercises.hpp"
 #include "swap.hpp"
 
 #include <cstdint>
 
-void zamijeni(std::int32_t* prvi, std::int32_t* drugi);
-
 int main(int argc, char** argv)
 {
     const check::Swap swap{
+        // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the exercise's own parameters
         [](std::int32_t& prvi, std::int32_t& drugi) { zamijeni(&prvi, &drugi); },
         "zamijeni",
         false,
