@@ -42,6 +42,8 @@ check_case(first_number_lost
         "The first number, 3, is lost: both are now 7" "*prvi = *drugi; writes over the 3"
     zamijeniReferencama zamijeniReferencama.first-lost.cpp "After:     prvi = 7, drugi = 7"
         "The first number, 3, is lost" "The line prvi = drugi; writes over")
+check_case(output_of_its_own
+    zamijeni zamijeni.prints.cpp "zamijeni: 3 and 7" "The first number, 3, is lost")
 check_case(second_number_lost
     zamijeni zamijeni.second-lost.cpp "The second number, 7, is lost: both are now 3"
         "*drugi = *prvi; writes over the 7")

@@ -6,7 +6,8 @@
 # An exercise that does not compile or crashes leaves the others to be checked.
 #   cmake -DEXERCISES_DIR=<dir> -DWORK_DIR=<dir> -DGENERATOR=<generator>
 #         -DCXX_COMPILER=<c++> [-DMAKE_PROGRAM=<make>] [-DPLATFORM=<-A>]
-#         [-DTOOLSET=<-T>] [-DSTRICT=ON] [-DONLY=<exercises>] -P check.cmake
+#         [-DTOOLSET=<-T>] [-DEXECUTABLE_SUFFIX=<.exe>] [-DSTRICT=ON]
+#         [-DONLY=<exercises>] -P check.cmake
 # The target pokazivac_check passes what the project was configured with.
 # The report is in Croatian when the environment asks for it, as gettext reads
 # it. The script ends with status 0 whether or not the exercises are solved;
@@ -169,14 +170,15 @@ foreach(exercise IN LISTS exercises)
     endif()
 
     execute_process(
-        COMMAND "${build_dir}/${exercise}${CMAKE_EXECUTABLE_SUFFIX}" ${language}
+        COMMAND "${build_dir}/${exercise}${EXECUTABLE_SUFFIX}" ${language}
         RESULT_VARIABLE status
         OUTPUT_VARIABLE output
         ERROR_VARIABLE output
         TIMEOUT 10)
     # The checker's lines: "@case" begins a case, "@ " and "@why " lines say
     # which it is and what a crash in it means, shown only if the run ends
-    # inside it; every other line is the report.
+    # inside it; every other line is the report. What the learner's function
+    # wrote without a newline ends up before "@case" or "@solved".
     string(REPLACE ";" "\\;" output "${output}")
     string(REPLACE "\n" ";" lines "${output}")
     set(report "")
@@ -184,15 +186,22 @@ foreach(exercise IN LISTS exercises)
     set(crash_means "")
     set(ending "")
     foreach(line IN LISTS lines)
-        if(line STREQUAL "@case")
-            set(current_case "")
-            set(crash_means "")
+        if(line MATCHES "^(.*)@(case|solved|unsolved)$")
+            set(marker "@${CMAKE_MATCH_2}")
+            set(written "${CMAKE_MATCH_1}")
+            if(NOT written STREQUAL "")
+                string(APPEND report "${written}\n")
+            endif()
+            if(marker STREQUAL "@case")
+                set(current_case "")
+                set(crash_means "")
+            else()
+                set(ending "${marker}")
+            endif()
         elseif(line MATCHES "^@ (.*)$")
             string(APPEND current_case "${CMAKE_MATCH_1}\n")
         elseif(line MATCHES "^@why (.*)$")
             string(APPEND crash_means "${CMAKE_MATCH_1}\n")
-        elseif(line STREQUAL "@solved" OR line STREQUAL "@unsolved")
-            set(ending "${line}")
         else()
             string(APPEND report "${line}\n")
         endif()
