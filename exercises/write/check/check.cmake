@@ -72,7 +72,7 @@ function(signal_words out result)
         set(hr "SIGFPE, aritmetička pogreška, primjerice cjelobrojno${next}dijeljenje nulom")
     elseif(result STREQUAL "Subprocess aborted")
         set(en "SIGABRT, an abort (std::abort, or an assert that failed)")
-        set(hr "SIGABRT, prekid (std::abort ili neispunjeni assert)")
+        set(hr "SIGABRT, prekid (std::abort ili assert koji nije prošao)")
     elseif(result STREQUAL "Bus error")
         set(en "SIGBUS, a bus error: an access to memory at an address${next}that cannot be used")
         set(hr "SIGBUS, pogreška sabirnice: pristup memoriji na adresi${next}koja se ne može upotrijebiti")
@@ -162,9 +162,9 @@ foreach(exercise IN LISTS exercises)
         if(first_error MATCHES "undefined reference|unresolved external|undefined symbol")
             say("    The checker calls ${exercise} as the starter file declares it: keep its name,
     its parameters and its return type as they are, outside any namespace."
-                "    Provjera poziva funkciju ${exercise} onako kako ju deklarira početna
-    datoteka: zadržite njezino ime, parametre i povratni tip, izvan svakog
-    imenskog prostora.")
+                "    Provjera poziva funkciju ${exercise} onako kako je deklarira početna
+    datoteka: zadržite njezino ime, parametre i povratni tip i ne stavljajte je
+    u imenski prostor.")
         endif()
         continue()
     endif()

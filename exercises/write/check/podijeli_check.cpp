@@ -74,30 +74,32 @@ Text unchecked(const Division& division)
     const std::string byZero = check::code(literal(division.djeljenik) + " / 0");
     switch (division.failure) {
     case Failure::ZeroDivisor:
-        return {"Division by zero was not checked for. " + byZero +
-                    " has no value in C++: on most machines it ends the program. Check "
-                    "whether djelitelj is 0 before dividing, and then return false.",
-                "Dijeljenje nulom nije provjereno. " + byZero +
-                    " u C++-u nema vrijednost: na većini računala prekida program. Prije "
-                    "dijeljenja provjerite je li djelitelj jednak 0 i tada vratite false."};
+        return {
+            "Division by zero was not checked for. " + byZero +
+                " has no value in C++: on most machines it ends the program. Check "
+                "whether djelitelj is 0 before dividing, and then return false.",
+            "Dijeljenje nulom nije provjereno. " + byZero +
+                " u C++-u nema vrijednost: na većini računala prekida program. Prije "
+                "dijeljenja provjerite je li djelitelj jednak 0 i u tom slučaju vratite false."};
     case Failure::QuotientTooLarge:
         return {"The division of INT32_MIN by -1 was not checked for. Its quotient, "
                 "2147483648, is one more than the largest std::int32_t, so the division has "
                 "no value in C++: on most machines it ends the program. Check whether "
                 "djeljenik is INT32_MIN and djelitelj is -1 before dividing, and then return "
                 "false.",
-                "Dijeljenje broja INT32_MIN s -1 nije provjereno. Količnik, 2147483648, za "
+                "Dijeljenje broja INT32_MIN brojem -1 nije provjereno. Količnik, 2147483648, za "
                 "jedan je veći od najvećeg broja tipa std::int32_t, pa to dijeljenje u C++-u "
                 "nema vrijednost: na većini računala prekida program. Prije dijeljenja "
-                "provjerite je li djeljenik jednak INT32_MIN, a djelitelj jednak -1, i tada "
-                "vratite false."};
+                "provjerite je li djeljenik jednak INT32_MIN, a djelitelj jednak -1, i u tom "
+                "slučaju vratite false."};
     case Failure::NullPointer:
-        return {"A null pointer was not checked for. Storing through nullptr has no meaning "
-                "in C++: on most systems it ends the program. Check whether kolicnik or "
-                "ostatak is nullptr before storing, and then return false.",
-                "Nul-pokazivač nije provjeren. Spremanje preko pokazivača nullptr u C++-u "
-                "nema smisla: na većini sustava prekida program. Prije spremanja provjerite je "
-                "li kolicnik ili ostatak jednak nullptr i tada vratite false."};
+        return {"A null pointer was not checked for. Storing through nullptr is undefined "
+                "behaviour in C++: on most systems it ends the program. Check whether kolicnik "
+                "or ostatak is nullptr before storing, and then return false.",
+                "Nul-pokazivač nije provjeren. Spremanje preko pokazivača nullptr u C++-u je "
+                "nedefinirano ponašanje: na većini sustava prekida program. Prije spremanja "
+                "provjerite je li kolicnik ili ostatak jednak nullptr i u tom slučaju vratite "
+                "false."};
     case Failure::None:
         break;
     }
@@ -149,7 +151,7 @@ Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
                     " does not. Return false for that one division by -1, not for every one.",
                 quotientInCode + " iznosi " + quotientText +
                     ", a to stane u std::int32_t: ne stane samo " + onlyOne +
-                    ". Vratite false samo za to jedno dijeljenje s -1, a ne za svako."};
+                    ". Vratite false samo za to jedno dijeljenje brojem -1, a ne za svako."};
     }
     if (!returned) {
         return {quotientInCode +
@@ -163,7 +165,7 @@ Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
         return {"kolicnik and ostatak are swapped: the quotient, " + quotientText +
                     ", belongs in *kolicnik and the remainder, " + remainderText + ", in *ostatak.",
                 "kolicnik i ostatak zamijenjeni su: količnik, " + quotientText +
-                    ", pripada u *kolicnik, a ostatak, " + remainderText + ", u *ostatak."};
+                    ", treba spremiti u *kolicnik, a ostatak, " + remainderText + ", u *ostatak."};
     }
     // Division that rounds down rather than toward zero, as Python's // does.
     const bool signsDiffer = (remainder < 0) != (division.djelitelj < 0);
@@ -178,7 +180,7 @@ Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
                 "Operator / u C++-u zaokružuje prema nuli: " + quotientInCode + " iznosi " +
                     quotientText + ", a ne " + got + ", dok " + remainderInCode + " iznosi " +
                     remainderText + ", tako da " + identity + " opet daje " + dividend +
-                    ". Upotrijebite / i % kakvi jesu."};
+                    ". Upotrijebite same operatore / i %."};
     }
     return {"kolicnik and ostatak must hold what C++'s / and % give: " + quotientInCode + " is " +
                 quotientText + " and " + remainderInCode + " is " + remainderText + ".",

@@ -56,8 +56,8 @@ inline Text mistakeOf(const Swap& swap, std::int32_t first, std::int32_t second,
                 "Prvi broj, " + firstNumber + ", izgubljen je: oba su sada " + secondNumber +
                     ". Naredba " + overFirst + " prepisuje broj " + firstNumber +
                     " prije nego što je igdje sačuvan, a " + overSecond +
-                    " zatim samo vraća isti broj " + secondNumber + ". Spremite " + firstInCode +
-                    " u pomoćnu varijablu prije nego što ga prepišete."};
+                    " zatim samo upisuje natrag isti broj " + secondNumber + ". Spremite " +
+                    firstInCode + " u pomoćnu varijablu prije nego što ga prepišete."};
     }
     if (prvi == first && drugi == first) {
         return {"The second number, " + secondNumber + ", is lost: both are now " + firstNumber +
@@ -104,7 +104,7 @@ inline int checkSame(Language language, const Swap& swap, std::int32_t number)
             ". A swap without a helper variable (with ^, or with + and -) fails when both "
             "parameters stand for the same number: its first step already changes that one "
             "number. Use a helper variable.",
-        "Zamjena broja sa samim sobom mora ga ostaviti kakav jest, a on je postao " + now +
+        "Zamjena broja sa samim sobom mora ga ostaviti nepromijenjenim, a on je postao " + now +
             ". Zamjena bez pomoćne varijable (s ^ ili s + i -) ne uspijeva kad oba parametra "
             "označavaju isti broj: već prvi korak mijenja taj jedini broj. Upotrijebite "
             "pomoćnu varijablu."};
