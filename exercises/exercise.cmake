@@ -235,8 +235,10 @@ endmacro()
 #   only (see exercise_code); blank lines and lines that are only a comment
 #   are skipped on both sides. The code lines must stand one after another in
 #   the source, with only comments or blank lines between, exactly once.
-# - Context lines keep the source's current text, comments included. A removed
-#   line must be code. An added line that carries a removed line's comment
+# - Context lines keep the source's current text, comments included. Removed
+#   comment lines directly above a line of code remove the whole comment the
+#   source has above that line now, whatever its words; no blank line is
+#   removed. An added line that carries a removed line's comment
 #   carries that comment as the source has it now.
 # - Added lines stand where the hunk puts them: next to the code line beside
 #   them, or, between comment lines, as many lines from the code as in the hunk.
@@ -321,8 +323,12 @@ function(exercise_apply source_out diff_out source diff)
             exercise_code(c "${${h}_text_${k}}")
             if(c STREQUAL "")
                 if(tag STREQUAL "-")
-                    message(FATAL_ERROR "${name} removes a blank line or a comment, which would "
-                                        "tie it to the comment's words:\n${${h}_text_${k}}")
+                    string(STRIP "${${h}_text_${k}}" whole)
+                    if(whole STREQUAL "")
+                        message(FATAL_ERROR "${name} removes a blank line, which no change "
+                                            "needs to:\n${${h}_text_${k}}")
+                    endif()
+                    set(${h}_comment_${k} ON)
                 endif()
                 continue()
             endif()
@@ -387,6 +393,59 @@ function(exercise_apply source_out diff_out source diff)
                     set(old_comment_${comment_changes} "${old_comment}")
                     set(new_comment_${comment_changes} "${new_comment}")
                 endif()
+            endif()
+        endforeach()
+
+        # A removed comment removes the whole comment the source has directly
+        # above the code line that follows it in the hunk, as it is worded now.
+        foreach(k RANGE 1 ${${h}_count})
+            if(NOT ${h}_comment_${k})
+                continue()
+            endif()
+            # The old line before: a comment kept there would be cut in two.
+            set(p ${k})
+            set(before_comment "")
+            math(EXPR p "${p} - 1")
+            while(p GREATER 0 AND ${h}_tag_${p} STREQUAL "+")
+                math(EXPR p "${p} - 1")
+            endwhile()
+            if(p GREATER 0 AND NOT ${h}_comment_${p} AND NOT DEFINED ${h}_line_${p})
+                string(STRIP "${${h}_text_${p}}" before_comment)
+            endif()
+            # The old line after: the next comment line of the run, or its code.
+            set(n ${k})
+            math(EXPR n "${n} + 1")
+            while(n LESS_EQUAL ${h}_count AND ${h}_tag_${n} STREQUAL "+")
+                math(EXPR n "${n} + 1")
+            endwhile()
+            if(NOT before_comment STREQUAL "")
+                message(FATAL_ERROR "${name} removes part of a comment and keeps the rest; "
+                                    "a change removes a comment whole:\n${${h}_text_${k}}")
+            elseif(n LESS_EQUAL ${h}_count AND ${h}_comment_${n})
+                continue() # the run goes on
+            elseif(NOT n LESS_EQUAL ${h}_count OR NOT DEFINED ${h}_line_${n})
+                message(FATAL_ERROR "${name} removes a comment that stands above no line of "
+                                    "code in the change:\n${${h}_text_${k}}")
+            endif()
+            set(i ${${h}_line_${n}})
+            math(EXPR i "${i} - 1")
+            set(removed_lines 0)
+            while(i GREATER 0 AND src_code_${i} STREQUAL "")
+                string(STRIP "${src_${i}}" whole)
+                if(whole STREQUAL "")
+                    break()
+                endif()
+                if(taken_${i})
+                    message(FATAL_ERROR "${name}: two hunks change the same lines:\n${src_${i}}")
+                endif()
+                set(taken_${i} ON)
+                set(src_gone_${i} ON)
+                math(EXPR removed_lines "${removed_lines} + 1")
+                math(EXPR i "${i} - 1")
+            endwhile()
+            if(removed_lines EQUAL 0)
+                message(FATAL_ERROR "${name} removes a comment, but src/pokazivac.cpp has none "
+                                    "above this line:\n${src_${${h}_line_${n}}}")
             endif()
         endforeach()
 

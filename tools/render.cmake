@@ -26,7 +26,7 @@ set(en_or " or ")
 set(hr_change "Izmjena, u datoteci")
 set(hr_prints "Program ispisuje (A je adresa varijable `broj`, kao gore):")
 set(hr_signal_1 "Program ispisuje ove retke, a zatim njegovo izvođenje prekida signal")
-set(hr_refused "Program se ne prevodi. Poruka prevoditelja sadrži riječi")
+set(hr_refused "Program se ne može prevesti. Poruka prevoditelja sadrži riječi")
 set(hr_warns "Prevoditelj upozorava riječima")
 set(hr_or ", odnosno ")
 
