@@ -31,7 +31,8 @@
       legend: "▶ the line about to run · ▷ a call still running",
       stack: "Stack",
       stackNote: "Each call has a frame on the stack with its own variables.",
-      frame: (f) => `frame of ${f}`,
+      // The function's name comes as an element, the code it names.
+      frame: (f) => ["frame of ", f],
       output: "Output so far",
       noOutput: "(nothing yet)",
       memory: "Memory, byte by byte",
@@ -44,7 +45,7 @@
       address: "address",
       bytes: (n) => (n === 1 ? "1 byte" : `${n} bytes`),
       gap: (n) => (n === 1 ? "1 byte not shown" : `${n} bytes not shown`),
-      notSet: "not set yet",
+      notSet: "not initialized yet",
       was: (v) => `(was ${v})`,
       held: (v) => `the memory held ${v}`,
       pointsTo: (name) => `points to ${name}`,
@@ -53,8 +54,9 @@
       nextLine: (line, f) => `Next to run: line ${line}, in ${f}.`,
       called: (f, line) => `${f} has been called from line ${line}: its frame is on the stack.`,
       returned: (f) => `${f} has returned: its frame is gone from the stack.`,
-      changed: (name, from, to) => `${name} changed: ${from} → ${to}.`,
-      wasSet: (name, to) => `${name} is set to ${to}.`,
+      changed: (name, from, to, aliases) =>
+        `${name} changed: ${from} → ${to}${aliases.map((alias) => ` (${alias} is another name for ${name})`).join("")}.`,
+      initialized: (name, to) => `${name} is initialized to ${to}.`,
       wrote: (n, text) => `Output line ${n} was written: "${text}".`,
       ended: (status) => `The program has ended with exit status ${status}.`,
       cell: (label) => `byte at ${label}`,
@@ -78,14 +80,14 @@
       first: "Prvi",
       back: "← Natrag",
       next: "Dalje →",
-      last: "Zadnji",
+      last: "Posljednji",
       slider: "Korak",
       stepOf: (n, m) => `Korak ${n} od ${m}`,
       source: "Izvorni kod",
       legend: "▶ redak koji se sljedeći izvodi · ▷ poziv koji još traje",
       stack: "Stog",
       stackNote: "Svaki poziv funkcije ima na stogu svoj okvir sa svojim varijablama.",
-      frame: (f) => `okvir funkcije ${f}`,
+      frame: (f) => ["okvir funkcije ", f],
       output: "Dosadašnji ispis",
       noOutput: "(još ništa)",
       memory: "Memorija, bajt po bajt",
@@ -97,8 +99,9 @@
         "Retci idu od najniže adrese prema višima.",
       address: "adresa",
       bytes: (n) => `${n} ${bajtova(n)}`,
-      gap: (n) => `${n} ${bajtova(n)} nije prikazano`,
-      notSet: "još nije postavljena",
+      gap: (n) => `${n} ${nijePrikazano(n)}`,
+      // Beside a pointer as well as a number, so it agrees with vrijednost.
+      notSet: "vrijednost još nije inicijalizirana",
       was: (v) => `(prije: ${v})`,
       held: (v) => `u memoriji je zatečena vrijednost ${v}`,
       pointsTo: (name) => `pokazuje na ${name}`,
@@ -108,20 +111,26 @@
       called: (f, line) =>
         `Funkcija ${f} pozvana je iz retka ${line}: njezin je okvir na stogu.`,
       returned: (f) => `Funkcija ${f} je završila: njezina okvira više nema na stogu.`,
-      changed: (name, from, to) => `Varijabla ${name} promijenila je vrijednost: ${from} → ${to}.`,
-      wasSet: (name, to) => `Varijabla ${name} postavljena je na ${to}.`,
+      changed: (name, from, to, aliases) =>
+        `Varijabla ${name} promijenila je vrijednost: ${from} → ${to}` +
+        `${aliases.map((alias) => ` (${alias} je drugo ime za ${name})`).join("")}.`,
+      initialized: (name, to) => `Varijabla ${name} inicijalizirana je vrijednošću ${to}.`,
       wrote: (n, text) => `Ispisan je ${n}. redak: „${text}”.`,
-      ended: (status) => `Program je završio s izlaznim statusom ${status}.`,
+      ended: (status) => `Program je završio; izlazni status je ${status}.`,
       cell: (label) => `bajt na adresi ${label}`,
     },
   };
 
-  // Croatian counts: 1 bajt, 2-4 bajta, 5 and up bajtova (11-14 too).
-  function bajtova(n) {
-    if (n % 10 === 1 && n % 100 !== 11) return "bajt";
-    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "bajta";
-    return "bajtova";
+  // Croatian counts agree with the number: 1 (21, 31...) takes the singular,
+  // 2-4 (22-24...) the paucal, the rest (11-14 too) the genitive plural.
+  function countForm(n) {
+    if (n % 10 === 1 && n % 100 !== 11) return "one";
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "few";
+    return "many";
   }
+  const bajtova = (n) => ({ one: "bajt", few: "bajta", many: "bajtova" })[countForm(n)];
+  const nijePrikazano = (n) =>
+    ({ one: "bajt nije prikazan", few: "bajta nisu prikazana", many: "bajtova nije prikazano" })[countForm(n)];
 
   // The names the READMEs give these addresses.
   const LETTERS = { broj: "A", pokBroj: "P" };
@@ -179,13 +188,48 @@
   const counter = element("span", { class: "counter", id: "counter" });
   const caption = element("p", { class: "caption", id: "caption", "aria-live": "polite" });
 
+  // Where a line's comment starts, outside any string or character literal;
+  // -1 where it has none.
+  function commentStart(text) {
+    let quote = null;
+    for (let i = 0; i < text.length; i += 1) {
+      const c = text[i];
+      if (quote) {
+        if (c === "\\") i += 1;
+        else if (c === quote) quote = null;
+      } else if (c === '"' || c === "'") {
+        quote = c;
+      } else if (text.startsWith("//", i)) {
+        return i;
+      }
+    }
+    return -1;
+  }
+
+  // A line too long for the pane wraps, and its rest hangs under the text of
+  // a comment, or one indent deeper than code: no line is cut, and its
+  // number still stands beside its first row alone. A comment after code
+  // moves to the next row whole rather than leave its // behind.
+  function sourceLine(text) {
+    const indent = text.length - text.trimStart().length;
+    const comment = commentStart(text);
+    const hang = indent + (comment === indent ? 3 : 4);
+    const line = element("code", { style: `--hang: ${hang}ch` });
+    if (comment > indent) {
+      line.append(text.slice(0, comment), element("span", { class: "comment" }, text.slice(comment)));
+    } else {
+      line.append(text || " ");
+    }
+    return line;
+  }
+
   const sourceList = element("ol", { class: "source" });
   trace.source.forEach((text, index) => {
     sourceList.append(
       element("li", { "data-line": String(index + 1) },
         element("span", { class: "number", "aria-hidden": "true" }, String(index + 1)),
         element("span", { class: "marker", "aria-hidden": "true" }),
-        element("code", {}, text || " ")),
+        sourceLine(text)),
     );
   });
 
@@ -203,8 +247,10 @@
       element("h1", {}, t.heading),
       nav,
       element("p", {}, t.intro)),
+    // The four buttons are one group, which a narrow screen keeps on one row.
     element("div", { class: "controls" },
-      buttons.first, buttons.back, counter, buttons.next, buttons.last, slider),
+      element("div", { class: "buttons" }, buttons.first, buttons.back, buttons.next, buttons.last),
+      counter, slider),
     caption,
     element("main", {},
       element("section", { class: "source-pane", "aria-labelledby": "source-heading" },
@@ -268,14 +314,15 @@
       "data-frame": frameName,
       "data-variable": variable.name,
       "data-address": variable.address,
-      "data-value": variable.set ? (variable.refers_to ? variable.value : variable.value) : "",
+      "data-value": variable.set ? variable.value : "",
       "data-set": String(variable.set),
     });
     const letter = LETTERS[variable.name];
     const value = element("div", { class: variable.set ? "value" : "value unset" });
     if (variable.set) {
       value.append(code(variable.value));
-      if (was && was.set && was.value !== variable.value) {
+      // A reference's value is its variable's, whose box shows the change.
+      if (was && was.set && was.value !== variable.value && !variable.refers_to) {
         value.append(" ", element("strong", { class: "was" }, t.was(was.value)));
       }
     } else {
@@ -303,7 +350,7 @@
     frames.replaceChildren();
     step.frames.forEach((frame, index) => {
       const box = element("section", { class: "frame", "data-function": frame.function },
-        element("h3", {}, code(frame.function), " ", element("small", {}, t.frame(frame.function))));
+        element("h3", {}, ...t.frame(code(frame.function))));
       for (const variable of frame.variables) {
         const was = before && before.frames.some((f) => f.function === frame.function)
           ? findVariable(before, frame.function, variable.name) : null;
@@ -455,11 +502,19 @@
         if (step.frames.length > 0 && !names(step).includes(frame.function)) said.push(t.returned(frame.function));
       }
       const old = new Map(variablesOf(before).map(({ frame, variable }) => [`${frame}.${variable.name}`, variable]));
-      for (const { frame, variable } of variablesOf(step)) {
+      const present = variablesOf(step);
+      for (const { frame, variable } of present) {
         const was = old.get(`${frame}.${variable.name}`);
-        if (!was || !variable.set) continue;
-        if (!was.set) said.push(t.wasSet(variable.name, variable.value));
-        else if (was.value !== variable.value) said.push(t.changed(variable.name, was.value, variable.value));
+        // A reference is another name for its variable: that variable's
+        // change is told once, under its own name.
+        if (!was || !variable.set || variable.refers_to) continue;
+        if (!was.set) said.push(t.initialized(variable.name, variable.value));
+        else if (was.value !== variable.value) {
+          const aliases = present
+            .filter(({ variable: other }) => other.refers_to === variable.address)
+            .map(({ variable: other }) => other.name);
+          said.push(t.changed(variable.name, was.value, variable.value, aliases));
+        }
       }
       for (let n = before.output.length; n < step.output.length; n += 1) said.push(t.wrote(n + 1, step.output[n]));
     }

@@ -24,18 +24,24 @@ after(async () => {
   await browser?.close();
 });
 
-// Every step of a page, reached by pressing → from the first.
+// The sentences of the caption on screen.
+const caption = (page) => page.$$eval("#caption span", (spans) => spans.map((span) => span.textContent.trim()));
+
+// Every step of a page, reached by pressing → from the first, with each
+// step's caption.
 async function stepsByKeys(name, lang) {
   const { page, problems } = await openTab(browser);
   await goTo(page, name, lang, 1);
   const count = await page.evaluate(() => window.TRACE.steps.length);
   const seen = [await snapshot(page)];
+  const captions = [await caption(page)];
   for (let n = 2; n <= count; n += 1) {
     await page.keyboard.press("ArrowRight");
     seen.push(await snapshot(page));
+    captions.push(await caption(page));
   }
   await page.close();
-  return { seen, problems };
+  return { seen, captions, problems };
 }
 
 const variable = (state, frame, name) =>
@@ -94,7 +100,7 @@ for (const lang of languages) {
       assert.deepEqual(addresses, [...addresses].sort((x, y) => (x < y ? -1 : 1)), "rows from the lowest address up");
     });
 
-    test("a variable read before it is set is shown as not set yet", () => {
+    test("a variable read before it is initialized is shown as not initialized yet", () => {
       const first = variable(run.seen[0], "main", "broj");
       assert.equal(first.set, false);
       assert.equal(first.value, "");
@@ -139,6 +145,19 @@ describe("exercise 2's page, by reference", () => {
   });
 });
 
+// The program stores 505 once; a reference is another name for broj, not a
+// second variable that changes with it.
+test("each page tells the one store of 505 once, in one sentence", async () => {
+  for (const name of pageNames) {
+    for (const lang of languages) {
+      const { captions } = await stepsByKeys(name, lang);
+      const told = captions.flat().filter((sentence) => sentence.includes("→ 505"));
+      assert.equal(told.length, 1, `${name} (${lang}): ${JSON.stringify(told)}`);
+      if (name === "by-reference") assert.match(told[0], /referenca.*broj/, `${name} (${lang})`);
+    }
+  }
+});
+
 describe("stepping", () => {
   for (const name of pageNames) {
     test(`${name}: the keys, #N, the buttons and the slider show the same steps`, async () => {
@@ -172,16 +191,54 @@ describe("stepping", () => {
     }
   });
 
-  test("at a phone's width, no page is wider than the screen", async () => {
+  test("at a phone's width, no page is wider than the screen, and the four buttons share a row", async () => {
     for (const name of pageNames) {
       for (const lang of languages) {
         const { page, problems } = await openTab(browser, { width: 360, height: 740, isMobile: true });
         await goTo(page, name, lang, 9);
         const width = await page.evaluate(() => document.documentElement.scrollWidth);
         assert.ok(width <= 360, `${name} (${lang}) is ${width} pixels wide`);
+        const tops = await page.$$eval("#first, #back, #next, #last",
+          (buttons) => buttons.map((button) => button.getBoundingClientRect().top));
+        assert.equal(new Set(tops).size, 1, `${name} (${lang}): the buttons stand at ${tops}`);
         assert.deepEqual(problems, []);
         await page.close();
       }
     }
   });
+
+  const screens = [
+    { label: "a desktop's", viewport: { width: 1280, height: 900 } },
+    { label: "a phone's", viewport: { width: 390, height: 844, isMobile: true } },
+  ];
+  for (const { label, viewport } of screens) {
+    test(`at ${label} width, no source line is cut and the marked line stays in view`, async () => {
+      for (const name of pageNames) {
+        for (const lang of languages) {
+          const { page, problems } = await openTab(browser, viewport);
+          await goTo(page, name, lang, 1);
+          const cut = await page.$$eval(".source li", (lines) => lines
+            .filter((line) => line.querySelector("code").scrollWidth > line.querySelector("code").clientWidth)
+            .map((line) => line.dataset.line));
+          assert.deepEqual(cut, [], `${name} (${lang}): lines cut`);
+          const pane = await page.$eval("#source", (source) => [source.scrollWidth, source.clientWidth]);
+          assert.ok(pane[0] <= pane[1], `${name} (${lang}): the source pane scrolls sideways: ${pane}`);
+          const count = await page.evaluate(() => window.TRACE.steps.length);
+          for (let n = 1; n <= count; n += 1) {
+            if (n > 1) await page.keyboard.press("ArrowRight");
+            const hidden = await page.$eval("#source", (source) => {
+              const marked = source.querySelector(".current");
+              if (!marked) return false;
+              const line = marked.getBoundingClientRect();
+              const pane = source.getBoundingClientRect();
+              return line.top < pane.top || line.bottom > pane.bottom;
+            });
+            assert.equal(hidden, false, `${name} (${lang}), step ${n}: the marked line is out of view`);
+          }
+          assert.deepEqual(problems, []);
+          await page.close();
+        }
+      }
+    });
+  }
 });
