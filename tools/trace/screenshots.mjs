@@ -19,7 +19,8 @@ await mkdir(images, { recursive: true });
 const browser = await launch();
 try {
   for (const lang of ["en", "hr"]) {
-    const { page, problems } = await openTab(browser, { width: 1100, height: 760 });
+    // A laptop's width, at which the source shows whole, unwrapped.
+    const { page, problems } = await openTab(browser, { width: 1280, height: 900 });
     await goTo(page, "pokazivac", lang, 1);
     // The steps that matter, found in the trace so that they follow the source.
     const key = await page.evaluate(() => {
@@ -40,7 +41,7 @@ try {
       const file = join(images, `${lang}-${name}.png`);
       // From the step's caption down: the source, the stack and the output.
       const top = await page.$eval("#caption", (caption) => caption.getBoundingClientRect().top + window.scrollY);
-      await page.screenshot({ path: file, clip: { x: 0, y: top - 8, width: 1100, height: 720 } });
+      await page.screenshot({ path: file, clip: { x: 0, y: top - 8, width: 1280, height: 720 } });
       console.log(`screenshots: ${file} (step ${step})`);
     }
     await goTo(page, "pokazivac", lang, key.last);
