@@ -18,6 +18,8 @@ if(argument_count EQUAL 0)
         exercise_number(number "${folder}")
         file(STRINGS "${folder}/en.md" title LIMIT_COUNT 1)
         string(REGEX REPLACE "^# " "" title "${title}")
+        # The title is Markdown; a terminal shows its backticks as they are.
+        string(REPLACE "`" "" title "${title}")
         file(RELATIVE_PATH where "${root}" "${folder}")
         string(APPEND list "  ${number}. ${title}  (${where})\n")
     endforeach()
