@@ -1,12 +1,15 @@
 # The cases the exercise check is held to, one test each (check.<name>):
 #   check_case(<name> [STATUS solved|unsolved] [ENV <VARIABLE=value>...]
-#              [PRINTED_IN <README>] [<exercise> <file> <words>...]...
-#              [output <words>...])
+#              [PRINTED_IN <README>] [COMPILER <c++>]
+#              [<exercise> <file> [NOT] <words>...]... [output [NOT] <words>...])
 # Each exercise named is checked with its file: "starter" (the one in
-# exercises/write/), "README.md" or "README.hr.md" (that README's solution),
+# exercises/write/), "starter-crlf" (the same with CR LF line endings, as
+# a Windows checkout may have it), "README.md" or "README.hr.md" (that README's solution),
 # or a file of mistakes/; the others are not checked at all. The part of
 # the report on each exercise named must hold each of its words, and the whole
-# report each of output's. STATUS is what the check must end with, "unsolved"
+# report each of output's; a word behind NOT it must not hold. COMPILER names
+# the compiler to check with, instead of the project's; the case is skipped
+# where it is not installed. STATUS is what the check must end with, "unsolved"
 # unless given. The check runs with none of LANGUAGE, LC_ALL, LC_MESSAGES and
 # LANG set, except as ENV sets them. PRINTED_IN names a README that must show
 # the report as it is.
@@ -15,13 +18,17 @@
 check_case(starters PRINTED_IN README.md
     zamijeni starter "zamijeni.cpp: not solved yet" "Call:      zamijeni(&prvi, &drugi)"
         "Before:    prvi = 3, drugi = 7" "After:     prvi = 3, drugi = 7"
-        "Expected:  prvi = 7, drugi = 3" "Nothing changed for the caller"
+        "Expected:  prvi = 7, drugi = 3" "The file is unchanged: zamijeni does nothing yet."
+        NOT "copies"
     podijeli starter "podijeli.cpp: not solved yet"
         "After:     returned false; kolicnik = 11, ostatak = 22"
         "Expected:  returned true; kolicnik = 3, ostatak = 1"
+        "The file is unchanged: podijeli does nothing yet."
     zamijeniReferencama starter "zamijeniReferencama.cpp: not solved yet"
-        "Nothing changed for the caller"
+        "The file is unchanged: zamijeniReferencama does nothing yet." NOT "copies"
     output "Solved: 0 of 3.")
+check_case(starters_crlf
+    zamijeni starter-crlf "The file is unchanged: zamijeni does nothing yet.")
 check_case(readme_solutions STATUS solved
     zamijeni README.md "zamijeni.cpp: solved"
     podijeli README.md "podijeli.cpp: solved"
@@ -36,7 +43,7 @@ check_case(readme_hr_solutions STATUS solved ENV LANG=hr_HR.UTF-8
 # The classic mistakes, each named.
 check_case(swapped_addresses
     zamijeni zamijeni.addresses-swapped.cpp "Nothing changed for the caller"
-        "only the function's own copies of the two addresses")
+        "only the function's own copies of the two addresses" NOT "unchanged")
 check_case(first_number_lost
     zamijeni zamijeni.first-lost.cpp "After:     prvi = 7, drugi = 7"
         "The first number, 3, is lost: both are now 7" "*prvi = *drugi; writes over the 3"
@@ -89,6 +96,21 @@ check_case(does_not_compile
         "The compiler's first error:" "zamijeni.cpp:6:" "error" "nepoznato"
     podijeli README.md "podijeli.cpp: solved"
     zamijeniReferencama README.md "zamijeniReferencama.cpp: solved")
+# The first error whole, as each compiler shows it: every line of source, caret
+# and fix-it below it, and not the error after it.
+check_case(first_error_whole_gcc COMPILER g++
+    zamijeni zamijeni.missing-semicolon.cpp "zamijeni.cpp: does not compile"
+        "zamijeni.cpp:9:5: error: invalid operands" "8 | *prvi = *drugi | ~~~~~~"
+        "9 | *drugi = pomocna; | ^~~~~~ | | | int32_t* {aka int*}" NOT "nepoznato"
+    zamijeniReferencama zamijeniReferencama.missing-semicolon.cpp
+        "zamijeniReferencama.cpp:9:5: error: expected" "9 | prvi = drugi; | ^~~~"
+        NOT "nepoznato")
+check_case(first_error_whole_clang COMPILER clang++
+    zamijeni zamijeni.missing-semicolon.cpp "zamijeni.cpp: does not compile"
+        "zamijeni.cpp:9:5: error: invalid operands" "*drugi = pomocna; ^~~~~~" NOT "nepoznato"
+    zamijeniReferencama zamijeniReferencama.missing-semicolon.cpp
+        "zamijeniReferencama.cpp:8:38: error: expected ';' at end of declaration"
+        "const std::int32_t pomocna = prvi ^ ;" NOT "nepoznato")
 check_case(other_parameters
     zamijeni zamijeni.other-parameters.cpp "zamijeni.cpp: does not compile"
         "zamijeni(int*, int*)" "keep its name")
@@ -109,7 +131,7 @@ check_case(starters_croatian PRINTED_IN README.hr.md ENV LANG=hr_HR.UTF-8
 check_case(croatian ENV LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: još nije riješeno" "Poziv:         zamijeni(&prvi, &drugi)"
         "Prije poziva:  prvi = 3, drugi = 7" "Očekivano:     prvi = 7, drugi = 3"
-        "Za pozivatelja se ništa nije promijenilo"
+        "Datoteka je nepromijenjena: funkcija zamijeni još ništa ne radi."
     podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija se srušila"
         "SIGSEGV, segmentacijska pogreška" "Nul-pokazivač nije provjeren"
     zamijeniReferencama zamijeniReferencama.first-lost.cpp

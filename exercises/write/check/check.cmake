@@ -95,6 +95,14 @@ if(DEFINED ONLY)
 endif()
 list(LENGTH exercises exercise_count)
 
+# The starter files as they come, by the SHA-256 of their text with lines
+# ended by LF. When a starter changes, its `cmake -E sha256sum` goes here:
+# until then the test check.starters fails.
+set(starter_sha256_zamijeni 73a9a7b60aca440814b8c7952554be317f2567a1e2f0c9cf342ac9eee285eac3)
+set(starter_sha256_podijeli 0469bbb988b5e8dd5060abfade89770dab6e10d7a6b3ce2a5f9a5d89c1ce1b3f)
+set(starter_sha256_zamijeniReferencama
+    39a54ed392f1a1789ecc8aae21c1ae73a0753b18e5628f0dce82d3f053832262)
+
 # One build tree for all of them, configured once and then kept, so that a
 # second check builds only what changed.
 set(configure_options "")
@@ -131,8 +139,11 @@ foreach(exercise IN LISTS exercises)
         OUTPUT_VARIABLE build_output
         ERROR_VARIABLE build_output)
     if(NOT built EQUAL 0)
-        # The first line that is the compiler's or the linker's error, and the
-        # lines of source the compiler shows below it, indented.
+        # The compiler's or the linker's first error, whole: its line, the
+        # lines of source and the carets it shows below it (indented), and
+        # the notes that belong to it, up to the next line that is neither,
+        # such as the next error, an "In function" header, or the build
+        # tool's own lines.
         string(REPLACE "${exercises_dir}/" "" build_output "${build_output}")
         string(REPLACE "${CMAKE_CURRENT_LIST_DIR}/" "" build_output "${build_output}")
         string(ASCII 27 escape)
@@ -140,15 +151,13 @@ foreach(exercise IN LISTS exercises)
         string(REPLACE ";" "\\;" build_output "${build_output}")
         string(REPLACE "\n" ";" build_lines "${build_output}")
         set(first_error "")
-        set(excerpt 0)
         foreach(line IN LISTS build_lines)
             if(first_error STREQUAL "")
                 if(line MATCHES "error( [A-Z]+[0-9]+)?:|undefined reference|unresolved external")
                     set(first_error "    ${line}")
                 endif()
-            elseif(excerpt LESS 2 AND line MATCHES "^ ")
+            elseif(line MATCHES "^[ \t]|: note:")
                 string(APPEND first_error "\n    ${line}")
-                math(EXPR excerpt "${excerpt} + 1")
             else()
                 break()
             endif()
@@ -157,7 +166,7 @@ foreach(exercise IN LISTS exercises)
             set(first_error "${build_output}")
         endif()
         say("${exercise}.cpp: does not compile. The compiler's first error:"
-            "${exercise}.cpp: ne prevodi se. Prva pogreška koju javlja prevoditelj:")
+            "${exercise}.cpp: ne može se prevesti. Prva pogreška koju javlja prevoditelj:")
         message("${first_error}")
         if(first_error MATCHES "undefined reference|unresolved external|undefined symbol")
             say("    The checker calls ${exercise} as the starter file declares it: keep its name,
@@ -169,8 +178,17 @@ foreach(exercise IN LISTS exercises)
         continue()
     endif()
 
+    # A file still as it comes is the starter, whose function does nothing
+    # yet, which its checker then says rather than name a mistake.
+    file(READ "${exercises_dir}/${exercise}.cpp" text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(SHA256 text_hash "${text}")
+    set(starter "")
+    if(text_hash STREQUAL "${starter_sha256_${exercise}}")
+        set(starter starter)
+    endif()
     execute_process(
-        COMMAND "${build_dir}/${exercise}${EXECUTABLE_SUFFIX}" ${language}
+        COMMAND "${build_dir}/${exercise}${EXECUTABLE_SUFFIX}" ${language} ${starter}
         RESULT_VARIABLE status
         OUTPUT_VARIABLE output
         ERROR_VARIABLE output
@@ -225,7 +243,7 @@ zaustavila (uzrok je obično beskonačna petlja), i to u ovom slučaju:")
     elseif(status MATCHES "^[0-9]+$")
         say("${exercise}.cpp: the program ended with status ${status} before the check was
 done (does the function call std::exit?), in this case:"
-            "${exercise}.cpp: program je završio sa statusom ${status} prije kraja provjere
+            "${exercise}.cpp: program je završio statusom ${status} prije kraja provjere
 (poziva li funkcija std::exit?), i to u ovom slučaju:")
         message("${current_case}")
     else()

@@ -33,6 +33,23 @@ struct Text {
     std::string croatian;
 };
 
+// Whether the exercise's file is still the starter as it comes, which
+// check.cmake tells the checker by a second argument, "starter".
+inline bool isStarter(int argc, char** argv)
+{
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    return argc > 2 && std::string_view(argv[2]) == "starter";
+}
+
+// What a starter that leaves everything as it was means: no mistake, only
+// a function not written yet.
+inline Text doesNothingYet(const std::string& function)
+{
+    return {"The file is unchanged: " + function + " does nothing yet. Write its body.",
+            "Datoteka je nepromijenjena: funkcija " + function +
+                " još ništa ne radi. Napišite njezino tijelo."};
+}
+
 inline const std::string& in(Language language, const Text& text)
 {
     return language == Language::Croatian ? text.croatian : text.english;

@@ -96,7 +96,7 @@ Text unchecked(const Division& division)
         return {"A null pointer was not checked for. Storing through nullptr is undefined "
                 "behaviour in C++: on most systems it ends the program. Check whether kolicnik "
                 "or ostatak is nullptr before storing, and then return false.",
-                "Nul-pokazivač nije provjeren. Spremanje preko pokazivača nullptr u C++-u je "
+                "Nul-pokazivač nije provjeren. U C++-u je spremanje preko pokazivača nullptr "
                 "nedefinirano ponašanje: na većini sustava prekida program. Prije spremanja "
                 "provjerite je li kolicnik ili ostatak jednak nullptr i u tom slučaju vratite "
                 "false."};
@@ -189,7 +189,8 @@ Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
                 "."};
 }
 
-int checkDivision(Language language, const Division& division)
+// Divides as the case says; starter says that the file is still the starter.
+int checkDivision(Language language, const Division& division, bool starter)
 {
     const check::Case given = caseOf(division);
     check::announce(language, given, check::in(language, unchecked(division)));
@@ -211,7 +212,9 @@ int checkDivision(Language language, const Division& division)
     }
 
     Text mistake;
-    if (!fails) {
+    if (starter && !returned && kolicnik == kolicnikBefore && ostatak == ostatakBefore) {
+        mistake = check::doesNothingYet("podijeli");
+    } else if (!fails) {
         mistake = wrongResult(division, returned, kolicnik, ostatak);
     } else if (!returned) {
         mistake = storedOnFailure(kolicnik, ostatak);
@@ -235,6 +238,7 @@ int checkDivision(Language language, const Division& division)
 int main(int argc, char** argv)
 {
     const Language language = check::languageOf(argc, argv);
+    const bool starter = check::isStarter(argc, argv);
     // The ordinary divisions first, each sign once, then the three failures,
     // then the one division by -1 near them that does fit.
     const std::array divisions{
@@ -249,7 +253,7 @@ int main(int argc, char** argv)
         Division{INT32_MAX, -1, false, false, Failure::None},
     };
     for (const Division& division : divisions) {
-        if (const int status = checkDivision(language, division); status != 0) {
+        if (const int status = checkDivision(language, division, starter); status != 0) {
             return status;
         }
     }

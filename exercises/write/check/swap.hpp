@@ -32,9 +32,10 @@ inline std::string pair(std::int32_t prvi, std::int32_t drugi)
 }
 
 // Why a swap of two different variables, holding first and second, left
-// them holding prvi and drugi.
-inline Text mistakeOf(const Swap& swap, std::int32_t first, std::int32_t second, std::int32_t prvi,
-                      std::int32_t drugi)
+// them holding prvi and drugi; starter says that the file is still the
+// starter.
+inline Text mistakeOf(const Swap& swap, bool starter, std::int32_t first, std::int32_t second,
+                      std::int32_t prvi, std::int32_t drugi)
 {
     const std::string firstNumber = std::to_string(first);
     const std::string secondNumber = std::to_string(second);
@@ -45,7 +46,7 @@ inline Text mistakeOf(const Swap& swap, std::int32_t first, std::int32_t second,
     const std::string overFirst = code(firstInCode + " = " + secondInCode + ";");
     const std::string overSecond = code(secondInCode + " = " + firstInCode + ";");
     if (prvi == first && drugi == second) {
-        return swap.nothingChanged;
+        return starter ? doesNothingYet(swap.name) : swap.nothingChanged;
     }
     if (prvi == second && drugi == second) {
         return {"The first number, " + firstNumber + ", is lost: both are now " + secondNumber +
@@ -73,7 +74,8 @@ inline Text mistakeOf(const Swap& swap, std::int32_t first, std::int32_t second,
 }
 
 // Swaps two different variables: they must trade their numbers.
-inline int checkTwo(Language language, const Swap& swap, std::int32_t first, std::int32_t second)
+inline int checkTwo(Language language, const Swap& swap, bool starter, std::int32_t first,
+                    std::int32_t second)
 {
     const Case given{callOf(swap, "prvi", "drugi"), pair(first, second)};
     announce(language, given);
@@ -85,7 +87,7 @@ inline int checkTwo(Language language, const Swap& swap, std::int32_t first, std
     }
     return fail(language, given,
                 {pair(prvi, drugi), pair(second, first),
-                 in(language, mistakeOf(swap, first, second, prvi, drugi))});
+                 in(language, mistakeOf(swap, starter, first, second, prvi, drugi))});
 }
 
 // Swaps a variable with itself: it must keep its number.
@@ -105,20 +107,21 @@ inline int checkSame(Language language, const Swap& swap, std::int32_t number)
             "parameters stand for the same number: its first step already changes that one "
             "number. Use a helper variable.",
         "Zamjena broja sa samim sobom mora ga ostaviti nepromijenjenim, a on je postao " + now +
-            ". Zamjena bez pomoćne varijable (s ^ ili s + i -) ne uspijeva kad oba parametra "
+            ". Zamjena bez pomoćne varijable (operatorom ^ ili operatorima + i -) ne uspijeva kad "
+            "oba parametra "
             "označavaju isti broj: već prvi korak mijenja taj jedini broj. Upotrijebite "
             "pomoćnu varijablu."};
     return fail(language, given, {"broj = " + now, given.before, in(language, mistake)});
 }
 
 // Every case of a swap, in order; the status of the first that goes wrong.
-inline int checkSwap(Language language, const Swap& swap)
+inline int checkSwap(Language language, const Swap& swap, bool starter)
 {
     // Two pairs, so that a function that writes fixed numbers is found out.
-    if (const int status = checkTwo(language, swap, 3, 7); status != 0) {
+    if (const int status = checkTwo(language, swap, starter, 3, 7); status != 0) {
         return status;
     }
-    if (const int status = checkTwo(language, swap, -40, 12); status != 0) {
+    if (const int status = checkTwo(language, swap, starter, -40, 12); status != 0) {
         return status;
     }
     if (const int status = checkSame(language, swap, 5); status != 0) {

@@ -14,8 +14,8 @@ int main(int argc, char** argv)
          "names for the caller's own variables: assigning to prvi changes the caller's "
          "variable. Swapping copies of them changes nothing the caller can see.",
          "Za pozivatelja se ništa nije promijenilo. Parametri prvi i drugi reference su, "
-         "dakle druga imena za varijable pozivatelja: pridruživanje vrijednosti parametru prvi "
+         "dakle, druga imena za varijable pozivatelja: pridruživanje vrijednosti parametru prvi "
          "mijenja varijablu pozivatelja. Zamjena njihovih kopija ne mijenja ništa što "
          "pozivatelj vidi."}};
-    return check::checkSwap(check::languageOf(argc, argv), swap);
+    return check::checkSwap(check::languageOf(argc, argv), swap, check::isStarter(argc, argv));
 }
