@@ -100,16 +100,16 @@ check_case(does_not_compile
 # and fix-it below it, and not the error after it.
 check_case(first_error_whole_gcc COMPILER g++
     zamijeni zamijeni.missing-semicolon.cpp "zamijeni.cpp: does not compile"
-        "zamijeni.cpp:9:5: error: invalid operands" "8 | *prvi = *drugi | ~~~~~~"
-        "9 | *drugi = pomocna; | ^~~~~~ | | | int32_t* {aka int*}" NOT "nepoznato"
+        "zamijeni.cpp:11:5: error: invalid operands" "10 | *prvi = *drugi | ~~~~~~"
+        "11 | *drugi = pomocna; | ^~~~~~ | | | int32_t* {aka int*}" NOT "nepoznato"
     zamijeniReferencama zamijeniReferencama.missing-semicolon.cpp
-        "zamijeniReferencama.cpp:9:5: error: expected" "9 | prvi = drugi; | ^~~~"
+        "zamijeniReferencama.cpp:10:5: error: expected" "10 | prvi = drugi; | ^~~~"
         NOT "nepoznato")
 check_case(first_error_whole_clang COMPILER clang++
     zamijeni zamijeni.missing-semicolon.cpp "zamijeni.cpp: does not compile"
-        "zamijeni.cpp:9:5: error: invalid operands" "*drugi = pomocna; ^~~~~~" NOT "nepoznato"
+        "zamijeni.cpp:11:5: error: invalid operands" "*drugi = pomocna; ^~~~~~" NOT "nepoznato"
     zamijeniReferencama zamijeniReferencama.missing-semicolon.cpp
-        "zamijeniReferencama.cpp:8:38: error: expected ';' at end of declaration"
+        "zamijeniReferencama.cpp:9:38: error: expected ';' at end of declaration"
         "const std::int32_t pomocna = prvi ^ ;" NOT "nepoznato")
 check_case(other_parameters
     zamijeni zamijeni.other-parameters.cpp "zamijeni.cpp: does not compile"
