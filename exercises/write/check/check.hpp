@@ -14,17 +14,28 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace check {
 
 // The language check.cmake asks for, as the checker's first argument.
 enum class Language : std::uint8_t { English, Croatian };
 
-inline Language languageOf(int argc, char** argv)
+// What check.cmake tells the checker: the language, and by a second
+// argument, "starter", whether the exercise's file is still the starter as
+// it comes.
+struct Arguments {
+    Language language;
+    bool starter;
+};
+
+inline Arguments argumentsOf(int argc, char** argv)
 {
     // main's arguments come as a C array; this is the one place they are read.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
-    return argc > 1 && std::string_view(argv[1]) == "hr" ? Language::Croatian : Language::English;
+    const std::vector<std::string_view> given(argv, argv + argc);
+    return {given.size() > 1 && given[1] == "hr" ? Language::Croatian : Language::English,
+            given.size() > 2 && given[2] == "starter"};
 }
 
 // A text in both languages.
@@ -32,14 +43,6 @@ struct Text {
     std::string english;
     std::string croatian;
 };
-
-// Whether the exercise's file is still the starter as it comes, which
-// check.cmake tells the checker by a second argument, "starter".
-inline bool isStarter(int argc, char** argv)
-{
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
-    return argc > 2 && std::string_view(argv[2]) == "starter";
-}
 
 // What a starter that leaves everything as it was means: no mistake, only
 // a function not written yet.

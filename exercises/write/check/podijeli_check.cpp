@@ -237,8 +237,7 @@ int checkDivision(Language language, const Division& division, bool starter)
 
 int main(int argc, char** argv)
 {
-    const Language language = check::languageOf(argc, argv);
-    const bool starter = check::isStarter(argc, argv);
+    const auto [language, starter] = check::argumentsOf(argc, argv);
     // The ordinary divisions first, each sign once, then the three failures,
     // then the one division by -1 near them that does fit.
     const std::array divisions{

@@ -17,5 +17,6 @@ int main(int argc, char** argv)
          "dakle, druga imena za varijable pozivatelja: pridruživanje vrijednosti parametru prvi "
          "mijenja varijablu pozivatelja. Zamjena njihovih kopija ne mijenja ništa što "
          "pozivatelj vidi."}};
-    return check::checkSwap(check::languageOf(argc, argv), swap, check::isStarter(argc, argv));
+    const auto [language, starter] = check::argumentsOf(argc, argv);
+    return check::checkSwap(language, swap, starter);
 }

@@ -18,5 +18,6 @@ int main(int argc, char** argv)
          "Za pozivatelja se ništa nije promijenilo. Zamjenom samih pokazivača prvi i drugi "
          "zamjenjuju se samo kopije dviju adresa koje je funkcija dobila, a one nestaju čim "
          "funkcija završi. Zamijenite brojeve na tim adresama, *prvi i *drugi."}};
-    return check::checkSwap(check::languageOf(argc, argv), swap, check::isStarter(argc, argv));
+    const auto [language, starter] = check::argumentsOf(argc, argv);
+    return check::checkSwap(language, swap, starter);
 }
