@@ -103,8 +103,9 @@ set(starter_sha256_podijeli 0469bbb988b5e8dd5060abfade89770dab6e10d7a6b3ce2a5f9a
 set(starter_sha256_zamijeniReferencama
     39a54ed392f1a1789ecc8aae21c1ae73a0753b18e5628f0dce82d3f053832262)
 
-# One build tree for all of them, configured once and then kept, so that a
-# second check builds only what changed.
+# One build tree for all of them, kept between checks so that a second check
+# builds only what changed. It is configured again on every check, which is
+# quick in a tree already set up, because ONLY may name other exercises.
 set(configure_options "")
 if(PLATFORM)
     list(APPEND configure_options -A "${PLATFORM}")
