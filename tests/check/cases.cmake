@@ -8,8 +8,8 @@
 # or a file of mistakes/; the others are not checked at all. The part of
 # the report on each exercise named must hold each of its words, and the whole
 # report each of output's; a word behind NOT it must not hold. COMPILER names
-# the compiler to check with, instead of the project's; the case is skipped
-# where it is not installed. STATUS is what the check must end with, "unsolved"
+# the compiler to check with, instead of the project's (on the PATH, or in
+# tests/check/); the case is skipped where it is not installed. STATUS is what the check must end with, "unsolved"
 # unless given. The check runs with none of LANGUAGE, LC_ALL, LC_MESSAGES and
 # LANG set, except as ENV sets them. PRINTED_IN names a README that must show
 # the report as it is.
@@ -111,6 +111,12 @@ check_case(first_error_whole_clang COMPILER clang++
     zamijeniReferencama zamijeniReferencama.missing-semicolon.cpp
         "zamijeniReferencama.cpp:9:38: error: expected ';' at end of declaration"
         "const std::int32_t pomocna = prvi ^ ;" NOT "nepoznato")
+# The first error found under a learner's Croatian locale too, with a g++
+# that, as its Croatian translation does, says "greška:" for "error:" unless
+# its messages are in the C locale.
+check_case(first_error_croatian_locale COMPILER g++-hr.sh ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.missing-semicolon.cpp "zamijeni.cpp: ne može se prevesti"
+        "zamijeni.cpp:11:5: error: invalid operands" NOT "greška:" NOT "nepoznato")
 check_case(other_parameters
     zamijeni zamijeni.other-parameters.cpp "zamijeni.cpp: does not compile"
         "zamijeni(int*, int*)" "keep its name")

@@ -87,10 +87,12 @@ function(check_case name)
     endforeach()
 
     # The compiler the project was configured with, or the one the case
-    # names; the case is skipped where that one is not installed.
+    # names (on the PATH, or here); the case is skipped where that one is not
+    # installed.
     set(compiler "${CXX_COMPILER}")
     if(NOT compiler_name STREQUAL "")
-        find_program(compiler_found NAMES "${compiler_name}" NO_CACHE)
+        find_program(compiler_found NAMES "${compiler_name}" PATHS "${CMAKE_CURRENT_LIST_DIR}"
+                     NO_CACHE)
         if(NOT compiler_found)
             message(FATAL_ERROR "skipped: ${compiler_name} is not installed")
         endif()

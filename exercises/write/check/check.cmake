@@ -134,8 +134,11 @@ endif()
 set(solved 0)
 foreach(exercise IN LISTS exercises)
     message("")
+    # The compiler's messages in the C locale, whatever the learner's: its
+    # Croatian translation would hide the first error from the search below.
     execute_process(
-        COMMAND "${CMAKE_COMMAND}" --build "${build_dir}" --target "${exercise}" --config Debug
+        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
+                "${CMAKE_COMMAND}" --build "${build_dir}" --target "${exercise}" --config Debug
         RESULT_VARIABLE built
         OUTPUT_VARIABLE build_output
         ERROR_VARIABLE build_output)
