@@ -77,38 +77,41 @@ def frame_name(frame):
     return frame.name().split("::")[-1]
 
 
-def record_step(source, output_path):
-    frames = []
+def stack():
+    """The frames on the stack, the newest first."""
     frame = gdb.newest_frame()
     while frame is not None:
-        sal = frame.find_sal()
-        if sal.symtab is not None and sal.symtab.fullname() == source:
-            frames.insert(0, {
-                "function": frame_name(frame),
-                "line": sal.line,
-                "variables": [record_variable(symbol, frame, sal.line)
-                              for symbol in variables_of(frame)],
-            })
+        yield frame
         frame = frame.older()
-    with open(output_path, encoding="utf-8") as output:
-        written = output.read().splitlines()
-    return {"line": frames[-1]["line"], "frames": frames, "output": written}
 
 
-def in_source(source):
-    """Whether the newest frame runs a line of the source."""
-    sal = gdb.newest_frame().find_sal()
+def runs_source(frame, source):
+    """Whether the frame runs a line of the source."""
+    sal = frame.find_sal()
     return sal.symtab is not None and sal.symtab.fullname() == source
 
 
+def lines_of(path):
+    with open(path, encoding="utf-8") as text:
+        return text.read().splitlines()
+
+
+def record_step(source, output_path):
+    frames = []
+    for frame in stack():
+        if runs_source(frame, source):
+            line = frame.find_sal().line
+            frames.insert(0, {
+                "function": frame_name(frame),
+                "line": line,
+                "variables": [record_variable(symbol, frame, line)
+                              for symbol in variables_of(frame)],
+            })
+    return {"line": frames[-1]["line"], "frames": frames, "output": lines_of(output_path)}
+
+
 def stack_reaches(source):
-    frame = gdb.newest_frame()
-    while frame is not None:
-        sal = frame.find_sal()
-        if sal.symtab is not None and sal.symtab.fullname() == source:
-            return True
-        frame = frame.older()
-    return False
+    return any(runs_source(frame, source) for frame in stack())
 
 
 def trace(source):
@@ -130,7 +133,7 @@ def trace(source):
         while stack_reaches(source):
             if len(steps) == MOST_STEPS:
                 raise gdb.GdbError(f"more than {MOST_STEPS} steps")
-            if in_source(source):
+            if runs_source(gdb.newest_frame(), source):
                 steps.append(record_step(source, output_path))
                 gdb.execute("step", to_string=True)
             else:
@@ -138,12 +141,8 @@ def trace(source):
                 gdb.execute("finish", to_string=True)
         gdb.execute("continue", to_string=True)
         status = int(gdb.parse_and_eval("$_exitcode"))
-        with open(output_path, encoding="utf-8") as output:
-            written = output.read().splitlines()
-    steps.append({"line": None, "frames": [], "output": written, "exit_status": status})
-    with open(source, encoding="utf-8") as text:
-        lines = text.read().splitlines()
-    return {"source": lines, "steps": steps}
+        steps.append({"line": None, "frames": [], "output": lines_of(output_path), "exit_status": status})
+    return {"source": lines_of(source), "steps": steps}
 
 
 def normalized(recorded):
@@ -208,12 +207,11 @@ def main(arguments):
         difference = compare(recorded, path)
         if difference:
             print("\n".join(difference[:200]))
-            print(f"{path} no longer matches a run of the source; "
-                  "remake it: cmake -P tools/trace/remake.cmake")
+            print(f"{path} no longer matches a run of the source")
             gdb.execute("quit 1")
         print(f"{os.path.basename(path)}: matches a fresh run, {len(recorded['steps'])} steps")
     else:
-        write_trace(recorded, path, arguments.get("about", os.path.basename(arguments["source"])))
+        write_trace(recorded, path, os.path.basename(arguments["source"]))
         print(f"{os.path.basename(path)}: {len(recorded['steps'])} steps")
 
 
