@@ -16,42 +16,46 @@ if (lacking) {
 const images = join(stepsDir, "img");
 await mkdir(images, { recursive: true });
 
+// A laptop's width, at which the source shows whole, unwrapped.
+const width = 1280;
+
 const browser = await launch();
 try {
+  const { page, problems } = await openTab(browser, { width, height: 900 });
+  await goTo(page, "pokazivac", "en", 1);
+  // The steps that matter, found in the trace so that they follow the source.
+  const key = await page.evaluate(() => {
+    const steps = window.TRACE.steps;
+    const inCall = (step) => step.frames.some((frame) => frame.function === "postaviBroj");
+    const first = steps.findIndex(inCall);
+    const last = steps.findLastIndex(inCall);
+    return { first: first + 1, last: last + 1 };
+  });
+  // Each shot's name, its step, and what it shows: from the step's caption
+  // down (the source, the stack and the output), or one element.
+  const shots = [
+    ["1-before-the-call", key.first - 1],
+    ["2-in-postaviBroj-before-the-store", key.first],
+    ["3-in-postaviBroj-after-the-store", key.last],
+    ["4-after-the-call", key.last + 1],
+    ["memory-bytes", key.last, "#memory"],
+  ];
   for (const lang of ["en", "hr"]) {
-    // A laptop's width, at which the source shows whole, unwrapped.
-    const { page, problems } = await openTab(browser, { width: 1280, height: 900 });
-    await goTo(page, "pokazivac", lang, 1);
-    // The steps that matter, found in the trace so that they follow the source.
-    const key = await page.evaluate(() => {
-      const steps = window.TRACE.steps;
-      const inCall = (step) => step.frames.some((frame) => frame.function === "postaviBroj");
-      const first = steps.findIndex(inCall);
-      const last = steps.findLastIndex(inCall);
-      return { first: first + 1, last: last + 1 };
-    });
-    const shots = [
-      ["1-before-the-call", key.first - 1],
-      ["2-in-postaviBroj-before-the-store", key.first],
-      ["3-in-postaviBroj-after-the-store", key.last],
-      ["4-after-the-call", key.last + 1],
-    ];
-    for (const [name, step] of shots) {
+    for (const [name, step, selector] of shots) {
       await goTo(page, "pokazivac", lang, step);
       const file = join(images, `${lang}-${name}.png`);
-      // From the step's caption down: the source, the stack and the output.
-      const top = await page.$eval("#caption", (caption) => caption.getBoundingClientRect().top + window.scrollY);
-      await page.screenshot({ path: file, clip: { x: 0, y: top - 8, width: 1280, height: 720 } });
+      if (selector) {
+        const shown = await page.$(selector);
+        await shown.screenshot({ path: file });
+      } else {
+        const top = await page.$eval("#caption", (caption) => caption.getBoundingClientRect().top + window.scrollY);
+        await page.screenshot({ path: file, clip: { x: 0, y: top - 8, width, height: 720 } });
+      }
       console.log(`screenshots: ${file} (step ${step})`);
     }
-    await goTo(page, "pokazivac", lang, key.last);
-    const memory = await page.$("#memory");
-    const file = join(images, `${lang}-memory-bytes.png`);
-    await memory.screenshot({ path: file });
-    console.log(`screenshots: ${file} (step ${key.last})`);
-    if (problems.length > 0) throw new Error(problems.join("\n"));
-    await page.close();
   }
+  if (problems.length > 0) throw new Error(problems.join("\n"));
+  await page.close();
 } finally {
   await browser.close();
 }
