@@ -28,8 +28,8 @@ after(async () => {
 const caption = (page) => page.$$eval("#caption span", (spans) => spans.map((span) => span.textContent.trim()));
 
 // Every step of a page, reached by pressing → from the first, with each
-// step's caption.
-async function stepsByKeys(name, lang) {
+// step's caption and the problems the walk met.
+async function walk(name, lang) {
   const { page, problems } = await openTab(browser);
   await goTo(page, name, lang, 1);
   const count = await page.evaluate(() => window.TRACE.steps.length);
@@ -42,6 +42,15 @@ async function stepsByKeys(name, lang) {
   }
   await page.close();
   return { seen, captions, problems };
+}
+
+// Each page is walked once in each language; the tests that read its steps
+// share that walk.
+const walks = new Map();
+function stepsByKeys(name, lang) {
+  const key = `${name}.${lang}`;
+  if (!walks.has(key)) walks.set(key, walk(name, lang));
+  return walks.get(key);
 }
 
 const variable = (state, frame, name) =>
