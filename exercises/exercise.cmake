@@ -194,6 +194,17 @@ function(exercise_find out root which)
                         "(cmake -P exercises/try.cmake lists them)")
 endfunction()
 
+# exercise_write_changed(<root> <folder> <file>): writes to <file> the
+# program's source in the checkout at <root> (src/pokazivac.cpp, left as it
+# is) with the change in <folder>/change.diff made.
+function(exercise_write_changed root folder file)
+    file(READ "${root}/src/pokazivac.cpp" source)
+    file(READ "${folder}/change.diff" change)
+    file(RELATIVE_PATH name "${root}" "${folder}/change.diff")
+    exercise_apply(changed ignored "${source}" "${change}" "${name}")
+    file(WRITE "${file}" "${changed}")
+endfunction()
+
 # Within exercise_apply, for hunk h: the source line of the first old code
 # line met from hunk line <from> on, stepping by <step> (1 or -1), in
 # <code_out> (empty if none), and how many other old lines lay between, in

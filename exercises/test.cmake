@@ -39,12 +39,8 @@ elseif(NOT (refused OR warning OR output))
                         "it needs refused.txt, warning.txt or output.txt")
 endif()
 
-file(READ "${root}/src/pokazivac.cpp" source)
-file(READ "${EXERCISE}/change.diff" change)
-exercise_apply(edited ignored "${source}" "${change}" "${EXERCISE}/change.diff")
 file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
-file(WRITE "${WORK_DIR}/pokazivac.cpp" "${edited}")
+exercise_write_changed("${root}" "${EXERCISE}" "${WORK_DIR}/pokazivac.cpp")
 
 # The command the README gives a learner without CMake, with the compiler's
 # messages in English whatever the machine's language (GCC has a Croatian

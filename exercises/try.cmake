@@ -35,11 +35,7 @@ if(DEFINED WORK_DIR)
     get_filename_component(work "${WORK_DIR}" ABSOLUTE)
 endif()
 
-file(READ "${root}/src/pokazivac.cpp" source)
-file(READ "${folder}/change.diff" change)
-exercise_apply(edited ignored "${source}" "${change}" "${where}/change.diff")
-file(MAKE_DIRECTORY "${work}")
-file(WRITE "${work}/pokazivac.cpp" "${edited}")
+exercise_write_changed("${root}" "${folder}" "${work}/pokazivac.cpp")
 message(STATUS "${where}/change.diff, made in a copy: ${work}/pokazivac.cpp")
 
 # Configured once per exercise; a second run only builds.
