@@ -194,6 +194,30 @@ function(exercise_find out root which)
                         "(cmake -P exercises/try.cmake lists them)")
 endfunction()
 
+# exercise_results(<folder>): which results the exercise in <folder> states,
+# each ON or OFF in the variable of its file's name: refused, warning, output
+# and signal (refused.txt, warning.txt, output.txt, signal.txt). No result,
+# or results that no program can have together, is an error.
+function(exercise_results folder)
+    foreach(result IN ITEMS refused warning output signal)
+        set(${result} OFF)
+        if(EXISTS "${folder}/${result}.txt")
+            set(${result} ON)
+        endif()
+        set(${result} ${${result}} PARENT_SCOPE)
+    endforeach()
+    if(refused AND (warning OR output OR signal))
+        message(FATAL_ERROR "a program the compiler refuses neither warns, prints nor ends by a "
+                            "signal: ${folder} holds refused.txt beside other results")
+    elseif(signal AND NOT output)
+        message(FATAL_ERROR "signal.txt needs output.txt beside it, for the lines written before "
+                            "the signal (none: an empty output.txt)")
+    elseif(NOT (refused OR warning OR output))
+        message(FATAL_ERROR "${folder} states no result: "
+                            "it needs refused.txt, warning.txt or output.txt")
+    endif()
+endfunction()
+
 # exercise_write_changed(<root> <folder> <file>): writes to <file> the
 # program's source in the checkout at <root> (src/pokazivac.cpp, left as it
 # is) with the change in <folder>/change.diff made.

@@ -22,22 +22,7 @@ endforeach()
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include("${root}/exercises/exercise.cmake")
 
-foreach(result IN ITEMS refused warning output signal)
-    set(${result} OFF)
-    if(EXISTS "${EXERCISE}/${result}.txt")
-        set(${result} ON)
-    endif()
-endforeach()
-if(refused AND (warning OR output OR signal))
-    message(FATAL_ERROR "a program the compiler refuses neither warns, prints nor ends by a "
-                        "signal: ${EXERCISE} holds refused.txt beside other results")
-elseif(signal AND NOT output)
-    message(FATAL_ERROR "signal.txt needs output.txt beside it, for the lines written before "
-                        "the signal (none: an empty output.txt)")
-elseif(NOT (refused OR warning OR output))
-    message(FATAL_ERROR "${EXERCISE} states no result: "
-                        "it needs refused.txt, warning.txt or output.txt")
-endif()
+exercise_results("${EXERCISE}")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 exercise_write_changed("${root}" "${EXERCISE}" "${WORK_DIR}/pokazivac.cpp")
