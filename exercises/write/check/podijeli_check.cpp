@@ -63,8 +63,8 @@ check::Case caseOf(const Division& division)
 
 std::string outcome(Language language, bool returned, const std::string& variablesText)
 {
-    const std::string word = language == Language::Croatian ? "vraćeno " : "returned ";
-    return word + (returned ? "true" : "false") + "; " + variablesText;
+    return check::in(language, Text{"returned ", "vraćeno "}) + (returned ? "true" : "false") +
+           "; " + variablesText;
 }
 
 // What a call that should have failed, but crashed or returned true, most
