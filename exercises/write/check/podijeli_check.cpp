@@ -133,16 +133,16 @@ Text storedOnFailure(std::int32_t kolicnik, std::int32_t ostatak)
                 "zadržale svoje vrijednosti. Sve provjere napravite prije prvog spremanja."};
 }
 
-// Why a call that should have succeeded went wrong.
+// Why a call that should have succeeded went wrong, from what it returned and
+// left in kolicnik and ostatak, beside the quotient and the remainder that
+// C++'s / and % give.
 Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
-                 std::int32_t ostatak)
+                 std::int32_t ostatak, std::int32_t quotient, std::int32_t remainder)
 {
     const std::string dividend = literal(division.djeljenik);
     const std::string divisor = literal(division.djelitelj);
     const std::string quotientInCode = check::code(dividend + " / " + divisor);
     const std::string remainderInCode = check::code(dividend + " % " + divisor);
-    const std::int32_t quotient = division.djeljenik / division.djelitelj;
-    const std::int32_t remainder = division.djeljenik % division.djelitelj;
     const std::string quotientText = std::to_string(quotient);
     const std::string remainderText = std::to_string(remainder);
     if (!returned && division.djelitelj == -1) {
@@ -215,7 +215,8 @@ int checkDivision(Language language, const Division& division, bool starter)
     if (starter && !returned && kolicnik == kolicnikBefore && ostatak == ostatakBefore) {
         mistake = check::doesNothingYet("podijeli");
     } else if (!fails) {
-        mistake = wrongResult(division, returned, kolicnik, ostatak);
+        mistake =
+            wrongResult(division, returned, kolicnik, ostatak, expectedKolicnik, expectedOstatak);
     } else if (!returned) {
         mistake = storedOnFailure(kolicnik, ostatak);
     } else if (division.failure == Failure::NullPointer) {
