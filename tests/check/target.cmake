@@ -1,14 +1,13 @@
 # Builds the target pokazivac_check, which `cmake --workflow --preset check`
 # builds, in this build tree, on the starter files as they are, and fails
 # unless the build fails and the report names all three exercises as not
-# solved yet.
+# solved yet. ctest runs it with none of the language variables set, so the
+# report is in English.
 #   cmake -DBUILD_DIR=<dir> -DCONFIG=<config> -P tests/check/target.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES
-            --unset=LANG
-            "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target pokazivac_check --config "${CONFIG}"
+    COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target pokazivac_check --config "${CONFIG}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE output)
