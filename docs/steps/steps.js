@@ -160,6 +160,13 @@
     return element("code", {}, text);
   }
 
+  function svg(tag, attributes, ...children) {
+    const made = document.createElementNS("http://www.w3.org/2000/svg", tag);
+    for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
+    made.append(...children);
+    return made;
+  }
+
   // ---- The page's fixed parts -------------------------------------------
 
   document.title = `${t.pages[pageName]} · ${t.heading}`;
@@ -234,9 +241,11 @@
   });
 
   const frames = element("div", { class: "frames", id: "frames" });
-  const arrows = document.createElementNS("http://www.w3.org/2000/svg", "svg");
-  arrows.setAttribute("class", "arrows");
-  arrows.setAttribute("aria-hidden", "true");
+  const arrows = svg("svg", { class: "arrows", "aria-hidden": "true" },
+    svg("defs", {},
+      svg("marker", {
+        id: "head", viewBox: "0 0 10 10", refX: "9", refY: "5", markerWidth: "7", markerHeight: "7", orient: "auto-start-reverse",
+      }, svg("path", { d: "M 0 0 L 10 5 L 0 10 z" }))));
   const stackArea = element("div", { class: "stack-area" }, frames);
   stackArea.append(arrows);
   const outputList = element("ol", { class: "output", id: "output" });
@@ -283,15 +292,24 @@
     return found;
   }
 
-  // The variable that starts at an address, if the step shows one.
-  function variableAt(step, address) {
-    const hit = variablesOf(step).find(({ variable }) => variable.address === address && !variable.refers_to);
-    return hit ? hit.variable : null;
+  // The variable, with its frame, that starts at an address, if the step
+  // shows one.
+  function variableAt(present, address) {
+    return present.find(({ variable }) => variable.address === address && !variable.refers_to) || null;
   }
 
+  // A variable of a step's frame; none where the step has no such frame.
+  function findVariable(step, frameName, name) {
+    const frame = step.frames.find((f) => f.function === frameName);
+    return frame ? frame.variables.find((v) => v.name === name) : null;
+  }
+
+  // " (A)" after a variable whose address the READMEs name; "" after others.
+  const letterOf = (name) => (LETTERS[name] ? ` (${LETTERS[name]})` : "");
+
   // An address as the READMEs name it, where they do: A, A+1, ...
-  function label(step, address, offset) {
-    for (const { variable } of variablesOf(step)) {
+  function label(present, address, offset) {
+    for (const { variable } of present) {
       const letter = LETTERS[variable.name];
       if (letter && !variable.refers_to) {
         const distance = BigInt(address) + BigInt(offset) - BigInt(variable.address);
@@ -303,12 +321,12 @@
   }
 
   // " (A)" where a pointer holds an address the READMEs name.
-  function pointedLetter(step, address) {
-    const target = variableAt(step, address);
-    return target && LETTERS[target.name] ? ` (${LETTERS[target.name]})` : "";
+  function pointedLetter(present, address) {
+    const target = variableAt(present, address);
+    return target ? letterOf(target.variable.name) : "";
   }
 
-  function variableBox(step, frameName, variable, was) {
+  function variableBox(present, frameName, variable, was) {
     const box = element("div", {
       class: "variable",
       "data-frame": frameName,
@@ -317,7 +335,6 @@
       "data-value": variable.set ? variable.value : "",
       "data-set": String(variable.set),
     });
-    const letter = LETTERS[variable.name];
     const value = element("div", { class: variable.set ? "value" : "value unset" });
     if (variable.set) {
       value.append(code(variable.value));
@@ -329,32 +346,31 @@
       value.append(element("em", {}, t.notSet), " ", element("span", { class: "held" }, `(${t.held(variable.value)})`));
     }
     if (variable.points_to && variable.set) {
-      const target = variableAt(step, variable.points_to);
+      const target = variableAt(present, variable.points_to);
       value.append(" ", element("span", { class: "points" },
-        target ? t.pointsTo(target.name) : t.pointsElsewhere));
+        target ? t.pointsTo(target.variable.name) : t.pointsElsewhere));
     }
     if (variable.refers_to) {
-      const target = variableAt(step, variable.refers_to);
-      if (target) value.append(" ", element("span", { class: "points" }, t.namesAlso(target.name)));
+      const target = variableAt(present, variable.refers_to);
+      if (target) value.append(" ", element("span", { class: "points" }, t.namesAlso(target.variable.name)));
     }
     box.append(
       element("div", { class: "name" }, code(variable.name), " ", element("span", { class: "type" }, code(variable.type))),
       value,
       element("div", { class: "meta" },
-        `${t.address} `, code(variable.address), letter ? ` (${letter})` : "", ` · ${t.bytes(variable.size)}`),
+        `${t.address} `, code(variable.address), letterOf(variable.name), ` · ${t.bytes(variable.size)}`),
     );
     return box;
   }
 
-  function showFrames(step, before) {
+  function showFrames(step, before, present) {
     frames.replaceChildren();
     step.frames.forEach((frame, index) => {
       const box = element("section", { class: "frame", "data-function": frame.function },
         element("h3", {}, ...t.frame(code(frame.function))));
       for (const variable of frame.variables) {
-        const was = before && before.frames.some((f) => f.function === frame.function)
-          ? findVariable(before, frame.function, variable.name) : null;
-        box.append(variableBox(step, frame.function, variable, was));
+        const was = before && findVariable(before, frame.function, variable.name);
+        box.append(variableBox(present, frame.function, variable, was));
       }
       if (index === step.frames.length - 1) box.classList.add("running");
       frames.append(box);
@@ -362,65 +378,42 @@
     if (step.frames.length === 0) {
       frames.append(element("p", { class: "ended" }, t.ended(step.exit_status)));
     }
-    drawArrows(step);
+    drawArrows(present);
   }
 
   // An arrow from each pointer's box to the box of the variable whose
   // address it holds, and a dashed one from each reference to the variable
   // it names; each end is labelled with the address, so the arrows read
   // without colour too.
-  function drawArrows(step) {
-    arrows.replaceChildren();
+  function drawArrows(present) {
+    for (const arrow of arrows.querySelectorAll(".arrow")) arrow.remove();
     const area = stackArea.getBoundingClientRect();
     arrows.setAttribute("width", String(area.width));
     arrows.setAttribute("height", String(area.height));
     arrows.setAttribute("viewBox", `0 0 ${area.width} ${area.height}`);
-    const ns = "http://www.w3.org/2000/svg";
-    const defs = document.createElementNS(ns, "defs");
-    const marker = document.createElementNS(ns, "marker");
-    for (const [key, value] of Object.entries({
-      id: "head", viewBox: "0 0 10 10", refX: "9", refY: "5", markerWidth: "7", markerHeight: "7", orient: "auto-start-reverse",
-    })) marker.setAttribute(key, value);
-    const head = document.createElementNS(ns, "path");
-    head.setAttribute("d", "M 0 0 L 10 5 L 0 10 z");
-    marker.append(head);
-    defs.append(marker);
-    arrows.append(defs);
-
-    const boxes = [...frames.querySelectorAll(".variable")];
+    const boxOf = (frame, name) => frames.querySelector(`.variable[data-frame="${frame}"][data-variable="${name}"]`);
     let lane = 0;
-    for (const from of boxes) {
-      const variable = findVariable(step, from.dataset.frame, from.dataset.variable);
+    for (const { frame, variable } of present) {
       const pointed = variable.set && (variable.points_to || variable.refers_to);
-      if (!pointed) continue;
-      const to = boxes.find((box) => box !== from && box.dataset.address === pointed &&
-        !findVariable(step, box.dataset.frame, box.dataset.variable).refers_to);
-      if (!to) continue;
-      const a = from.getBoundingClientRect();
-      const b = to.getBoundingClientRect();
+      const target = pointed && variableAt(present, pointed);
+      if (!target) continue;
+      const a = boxOf(frame, variable.name).getBoundingClientRect();
+      const b = boxOf(target.frame, target.variable.name).getBoundingClientRect();
       const x1 = a.right - area.left;
       const y1 = a.top + a.height / 2 - area.top;
       const x2 = b.right - area.left;
       const y2 = b.top + b.height / 2 - area.top;
       lane += 1;
       const out = Math.max(x1, x2) + 14 + 22 * lane;
-      const path = document.createElementNS(ns, "path");
-      path.setAttribute("d", `M ${x1} ${y1} C ${out} ${y1}, ${out} ${y2}, ${x2 + 2} ${y2}`);
-      path.setAttribute("class", variable.refers_to ? "arrow alias" : "arrow");
-      path.setAttribute("marker-end", "url(#head)");
-      path.setAttribute("data-from", variable.refers_to ? "" : variable.address);
-      path.setAttribute("data-to", pointed);
-      path.setAttribute("data-variable", variable.name);
-      const title = document.createElementNS(ns, "title");
-      title.textContent = variable.refers_to ? t.namesAlso(to.dataset.variable) : t.pointsTo(to.dataset.variable);
-      path.append(title);
-      arrows.append(path);
+      arrows.append(svg("path", {
+        d: `M ${x1} ${y1} C ${out} ${y1}, ${out} ${y2}, ${x2 + 2} ${y2}`,
+        class: variable.refers_to ? "arrow alias" : "arrow",
+        "marker-end": "url(#head)",
+        "data-from": variable.refers_to ? "" : variable.address,
+        "data-to": pointed,
+        "data-variable": variable.name,
+      }, svg("title", {}, variable.refers_to ? t.namesAlso(target.variable.name) : t.pointsTo(target.variable.name))));
     }
-  }
-
-  function findVariable(step, frameName, name) {
-    const frame = step.frames.find((f) => f.function === frameName);
-    return frame.variables.find((v) => v.name === name);
   }
 
   function showSource(step) {
@@ -454,9 +447,9 @@
     if (step.output.length === 0) outputList.append(element("li", { class: "none" }, t.noOutput));
   }
 
-  function showMemory(step) {
+  function showMemory(present) {
     memoryTable.replaceChildren();
-    const held = variablesOf(step)
+    const held = present
       .filter(({ variable }) => !variable.refers_to)
       .sort((x, y) => (BigInt(x.variable.address) < BigInt(y.variable.address) ? -1 : 1));
     let end = null;
@@ -468,7 +461,7 @@
       end = start + BigInt(variable.size);
       const cells = element("div", { class: "cells" });
       variable.bytes.split(" ").forEach((byte, offset) => {
-        const name = label(step, variable.address, offset);
+        const name = label(present, variable.address, offset);
         const where = "0x" + (start + BigInt(offset)).toString(16);
         cells.append(element("span", { class: "cell", title: t.cell(name || where) },
           element("span", { class: "byte" }, byte.toUpperCase()),
@@ -478,18 +471,16 @@
         class: variable.set ? "row" : "row unset", "data-variable": variable.name, "data-frame": frame, "data-address": variable.address,
       },
         element("div", { class: "where" },
-          code(variable.address), LETTERS[variable.name] ? ` (${LETTERS[variable.name]}) ` : " ",
+          code(variable.address), `${letterOf(variable.name)} `,
           code(variable.name), " ", element("small", {}, `(${frame})`)),
         cells,
         element("div", { class: "equals" }, "= ", variable.set ? code(variable.value) : element("em", {}, t.notSet),
-          variable.set && variable.points_to ? pointedLetter(step, variable.points_to) : "")));
+          variable.set && variable.points_to ? pointedLetter(present, variable.points_to) : "")));
     }
   }
 
-  function describe(index) {
-    const step = steps[index];
+  function describe(step, before, present) {
     const said = [];
-    const before = index > 0 ? steps[index - 1] : null;
     if (before) {
       const names = (s) => s.frames.map((f) => f.function);
       for (const frame of step.frames) {
@@ -501,10 +492,8 @@
       for (const frame of before.frames) {
         if (step.frames.length > 0 && !names(step).includes(frame.function)) said.push(t.returned(frame.function));
       }
-      const old = new Map(variablesOf(before).map(({ frame, variable }) => [`${frame}.${variable.name}`, variable]));
-      const present = variablesOf(step);
       for (const { frame, variable } of present) {
-        const was = old.get(`${frame}.${variable.name}`);
+        const was = findVariable(before, frame, variable.name);
         // A reference is another name for its variable: that variable's
         // change is told once, under its own name.
         if (!was || !variable.set || variable.refers_to) continue;
@@ -533,16 +522,18 @@
     if (index === shown) return;
     shown = index;
     const step = steps[index];
+    const before = index > 0 ? steps[index - 1] : null;
+    const present = variablesOf(step);
     counter.textContent = t.stepOf(index + 1, steps.length);
     slider.value = String(index + 1);
     slider.setAttribute("aria-valuetext", t.stepOf(index + 1, steps.length));
     buttons.first.disabled = buttons.back.disabled = index === 0;
     buttons.next.disabled = buttons.last.disabled = index === steps.length - 1;
-    caption.replaceChildren(...describe(index).map((sentence) => element("span", {}, sentence, " ")));
+    caption.replaceChildren(...describe(step, before, present).map((sentence) => element("span", {}, sentence, " ")));
     showSource(step);
     showOutput(step);
-    showMemory(step);
-    showFrames(step, index > 0 ? steps[index - 1] : null);
+    showMemory(present);
+    showFrames(step, before, present);
     document.body.dataset.step = String(index + 1);
     if (location.hash !== `#${index + 1}`) history.replaceState(null, "", `#${index + 1}`);
     languageLink.setAttribute("href", `${pageFile(pageName, otherLang)}#${index + 1}`);
@@ -568,7 +559,7 @@
       show(moves[event.key]);
     }
   });
-  window.addEventListener("resize", () => drawArrows(steps[shown]));
+  window.addEventListener("resize", () => drawArrows(variablesOf(steps[shown])));
 
   show(fromHash());
 })();
