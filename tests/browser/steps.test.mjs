@@ -148,8 +148,9 @@ describe("exercise 2's page, by reference", () => {
     const run = await stepsByKeys("by-reference", "en");
     const calls = run.seen.filter(inCall);
     assert.ok(calls.length > 0, "no step shows postaviBroj's frame");
-    assert.deepEqual(calls.map((state) => variable(state, "postaviBroj", "referenca").value).at(-1), "505");
-    assert.equal(variable(run.seen.at(-1).frames.length ? run.seen.at(-1) : run.seen.at(-2), "main", "broj").value, "505");
+    assert.equal(variable(calls.at(-1), "postaviBroj", "referenca").value, "505");
+    // The last step is the program's end, with no frame.
+    assert.equal(variable(run.seen.at(-2), "main", "broj").value, "505");
     assert.deepEqual(run.problems, []);
   });
 });
