@@ -2,7 +2,7 @@
 # it, and says for each that it is solved, or what is wrong with it: the case
 # that went wrong and the mistake that most likely made it, the compiler's
 # first error, or the case in which the function crashed and by which signal.
-# Each is built with the program's own warnings (cmake/warnings.cmake).
+# Each is built with the program's own options and warnings (cmake/options.cmake).
 # An exercise that does not compile or crashes leaves the others to be checked.
 #   cmake -DEXERCISES_DIR=<dir> -DWORK_DIR=<dir> -DGENERATOR=<generator>
 #         -DCXX_COMPILER=<c++> [-DMAKE_PROGRAM=<make>] [-DPLATFORM=<-A>]
