@@ -12,6 +12,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+include("${root}/exercises/exercise.cmake")
 set(steps "${root}/docs/steps")
 if(NOT DEFINED WORK_DIR)
     set(WORK_DIR "${root}/build/steps")
@@ -42,13 +43,7 @@ foreach(page IN LISTS pages)
     list(GET page 1 exercise)
     if(NOT exercise STREQUAL "")
         set(source "${WORK_DIR}/${name}/pokazivac.cpp")
-        execute_process(
-            COMMAND "${CMAKE_COMMAND}" -P "${root}/tools/apply-exercise.cmake"
-                    "${root}/${exercise}" "${source}"
-            RESULT_VARIABLE applied)
-        if(NOT applied EQUAL 0)
-            message(FATAL_ERROR "${exercise} could not be applied to src/pokazivac.cpp")
-        endif()
+        exercise_write_changed("${root}" "${root}/${exercise}" "${source}")
     endif()
 
     set(program "${WORK_DIR}/${name}.program")
