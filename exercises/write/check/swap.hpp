@@ -4,8 +4,10 @@
 
 #include "check.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace check {
 
@@ -118,11 +120,11 @@ inline int checkSame(Language language, const Swap& swap, std::int32_t number)
 inline int checkSwap(Language language, const Swap& swap, bool starter)
 {
     // Two pairs, so that a function that writes fixed numbers is found out.
-    if (const int status = checkTwo(language, swap, starter, 3, 7); status != 0) {
-        return status;
-    }
-    if (const int status = checkTwo(language, swap, starter, -40, 12); status != 0) {
-        return status;
+    const std::array pairs{std::pair{3, 7}, std::pair{-40, 12}};
+    for (const auto& [first, second] : pairs) {
+        if (const int status = checkTwo(language, swap, starter, first, second); status != 0) {
+            return status;
+        }
     }
     if (const int status = checkSame(language, swap, 5); status != 0) {
         return status;
