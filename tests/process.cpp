@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,8 +100,9 @@ private:
 };
 
 // Opens the descriptor the child's standard output will be, where that is
-// not a pipe; -1 where there is none to open.
-int openOutputFile(const Invocation& invocation)
+// not a pipe: -1, with errno set, where it cannot be opened, and nothing
+// where there is none to open.
+std::optional<int> openOutputFile(const Invocation& invocation)
 {
     switch (invocation.output) {
     case Output::DevFull:
@@ -115,13 +117,8 @@ int openOutputFile(const Invocation& invocation)
         return file;
     }
     default:
-        return -1;
+        return std::nullopt;
     }
-}
-
-bool needsOutputFile(Output output)
-{
-    return output == Output::DevFull || output == Output::LimitedFile;
 }
 
 // The descriptors the child takes as its standard streams; -1 leaves a
@@ -314,11 +311,12 @@ Outcome run(const std::string& program, const Invocation& invocation)
         ADD_FAILURE() << "pipe2: " << std::strerror((*failed)->error());
         return outcome;
     }
-    const Descriptor outputFile(openOutputFile(invocation));
-    if (needsOutputFile(invocation.output) && outputFile.get() < 0) {
+    const std::optional<int> opened = openOutputFile(invocation);
+    if (opened && *opened < 0) {
         ADD_FAILURE() << "cannot open the output file: " << std::strerror(errno);
         return outcome;
     }
+    const Descriptor outputFile(opened.value_or(-1));
     if (invocation.input == Input::AtEndOfFile) {
         input.closeWrite();
     }
