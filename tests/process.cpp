@@ -183,7 +183,8 @@ int outputFor(Output output, const Pipe& out, int outputFile)
 }
 
 // Reads both pipes as the child writes to them, until both reach end of
-// file or the deadline passes. Returns false at the deadline.
+// file or the deadline passes. Returns false at the deadline, and where poll
+// fails.
 bool readUntilEnd(std::array<int, 2> descriptors, std::array<std::vector<std::string>*, 2> reads,
                   std::chrono::steady_clock::time_point deadline)
 {
@@ -203,7 +204,11 @@ bool readUntilEnd(std::array<int, 2> descriptors, std::array<std::vector<std::st
         if (ready < 0 && errno == EINTR) {
             continue;
         }
-        if (ready <= 0) {
+        if (ready < 0) {
+            ADD_FAILURE() << "poll: " << std::strerror(errno);
+            return false;
+        }
+        if (ready == 0) {
             continue; // the deadline check above ends the wait
         }
         for (std::size_t each = 0; each < polled.size(); ++each) {
