@@ -363,8 +363,8 @@ Outcome run(const std::string& program, const Invocation& invocation)
     // for the wait as well.
     if (!streamsEnded || !exitedBy(child, outcome.waitStatus, deadline)) {
         kill(child, SIGKILL);
-        while (waitpid(child, &outcome.waitStatus, 0) < 0 && errno == EINTR) {
-        }
+        // SIGKILL cannot be caught or ignored, so this wait needs no deadline.
+        exitedBy(child, outcome.waitStatus, std::chrono::steady_clock::time_point::max());
         ADD_FAILURE() << program << " did not end within " << invocation.deadline.count()
                       << " s and was killed: "
                       << (streamsEnded ? "it had closed its standard output and error, but "
