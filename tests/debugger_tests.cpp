@@ -53,15 +53,14 @@ const std::regex& pointerValue()
 }
 
 // The values gdb printed, by their number: "$4 = 505" gives "4" -> "505".
-// At a prompt fed from a pipe, gdb writes its "(gdb) " before each answer.
-std::map<std::string, std::string> valuesIn(const std::string& out)
+std::map<std::string, std::string> valuesIn(const std::vector<std::string>& lines)
 {
-    static const std::regex numbered(R"((^|\(gdb\) )\$([0-9]+) = (.*))");
+    static const std::regex numbered(R"(\$([0-9]+) = (.*))");
     std::map<std::string, std::string> values;
-    for (const auto& line : linesOf(out)) {
+    for (const auto& line : lines) {
         std::smatch match;
-        if (std::regex_search(line, match, numbered)) {
-            values[match[2]] = match[3];
+        if (std::regex_match(line, match, numbered)) {
+            values[match[1]] = match[2];
         }
     }
     return values;
@@ -123,7 +122,7 @@ TEST(DebuggerSession, TheWatchpointSeesPostaviBrojStore505InBroj)
 TEST(DebuggerSession, AdresaAndBrojsAddressAndLineFourAreOneAddress)
 {
     const std::vector<std::string> lines = linesOf(session().out);
-    auto values = valuesIn(session().out);
+    auto values = valuesIn(lines);
     const std::string adresa = addressOf(values["1"]);
     const std::string brojsAddress = addressOf(values["2"]);
     const std::vector<std::string> report{"Prije pozivanja funkcije", "5", "5"};
@@ -181,12 +180,27 @@ const process::Outcome& prompt()
     return outcome;
 }
 
+// The lines of the prompt's output, each without the "(gdb) " that gdb, at a
+// prompt fed from a pipe, writes before each answer.
+std::vector<std::string> promptLines()
+{
+    const std::string gdbPrompt = "(gdb) ";
+    std::vector<std::string> lines = linesOf(prompt().out);
+    for (std::string& line : lines) {
+        if (line.compare(0, gdbPrompt.size(), gdbPrompt) == 0) {
+            line.erase(0, gdbPrompt.size());
+        }
+    }
+    return lines;
+}
+
 // The script must leave the program alive, stopped in postaviBroj before the
 // store: a script that let it finish would leave every command to fail with
 // "No symbol "adresa" in current context."
 TEST(DebuggerPrompt, AnswersTheReadmesCommandsWithTheProgramStoppedInPostaviBroj)
 {
-    auto values = valuesIn(prompt().out);
+    const std::vector<std::string> lines = promptLines();
+    auto values = valuesIn(lines);
     const std::string adresa = addressOf(values["1"]);
     ASSERT_FALSE(adresa.empty()) << "print adresa gave no pointer as $1\n" << said(prompt());
     EXPECT_EQ(values["2"], "5") << "print *adresa, before the store\n" << said(prompt());
@@ -194,9 +208,7 @@ TEST(DebuggerPrompt, AnswersTheReadmesCommandsWithTheProgramStoppedInPostaviBroj
     EXPECT_EQ(values["4"], "505") << "print *adresa, after next ran the store\n" << said(prompt());
     EXPECT_EQ(values["5"], "505") << "print broj, in main\n" << said(prompt());
 
-    const std::vector<std::string> lines = linesOf(prompt().out);
-    static const std::regex exited(
-        R"((\(gdb\) )?\[Inferior 1 \(process [0-9]+\) exited normally\])");
+    static const std::regex exited(R"(\[Inferior 1 \(process [0-9]+\) exited normally\])");
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& line) { return std::regex_match(line, exited); }))
         << "continue did not let the program end normally\n"
