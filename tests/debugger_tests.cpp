@@ -43,15 +43,6 @@ std::string normalized(const std::string& line)
     return std::regex_replace(result, hardware, "Watchpoint");
 }
 
-// gdb prints a value it numbers as "$N = value"; a pointer's value is its
-// type and address, and the name of a symbol there if there is one:
-// "(int32_t *) 0x7fffffffe524", or "(int32_t *) 0x555555558010 <broj>".
-const std::regex& pointerValue()
-{
-    static const std::regex pointer(R"(\([^()]*\*\) (0x[0-9a-f]+)( <.*>)?)");
-    return pointer;
-}
-
 // The values gdb printed, by their number: "$4 = 505" gives "4" -> "505".
 std::map<std::string, std::string> valuesIn(const std::vector<std::string>& lines)
 {
@@ -67,10 +58,14 @@ std::map<std::string, std::string> valuesIn(const std::vector<std::string>& line
 }
 
 // The address in a pointer value; empty where the value is not a pointer.
+// gdb prints a pointer's value as its type and address, and the name of a
+// symbol there if there is one: "(int32_t *) 0x7fffffffe524", or
+// "(int32_t *) 0x555555558010 <broj>".
 std::string addressOf(const std::string& value)
 {
+    static const std::regex pointer(R"(\([^()]*\*\) (0x[0-9a-f]+)( <.*>)?)");
     std::smatch match;
-    return std::regex_match(value, match, pointerValue()) ? std::string(match[1]) : "";
+    return std::regex_match(value, match, pointer) ? std::string(match[1]) : "";
 }
 
 // Runs gdb on the debug program with the script, and with what it reads
