@@ -7,7 +7,7 @@
 #   between their marker comments, and the numbers in links to exercises;
 # - steps: the step-by-step pages and their screenshots (tools/trace/remake.cmake).
 # With -DCHECK=ON it writes nothing and fails, naming each file that is out
-# of date (the tests do this). -DPARTS="programs;documents" does only those.
+# of date (the tests do this). -DPARTS=programs,documents does only those.
 # -DCOMPILER=<g++>, -DGDB=<gdb>, -DPROGRAM=<src/pokazivac.cpp built -g -O0>
 # and -DWORK_DIR=<dir> (build/update) choose what it runs and where.
 cmake_minimum_required(VERSION 3.25)
@@ -21,6 +21,7 @@ get_filename_component(WORK_DIR "${WORK_DIR}" ABSOLUTE)
 if(NOT DEFINED PARTS)
     set(PARTS programs session documents steps)
 endif()
+string(REPLACE "," ";" PARTS "${PARTS}")
 set(source "${root}/src/pokazivac.cpp")
 exercise_list(entries "${root}")
 file(REMOVE_RECURSE "${WORK_DIR}")
