@@ -82,7 +82,7 @@ function(conflicts out file)
         string(REGEX MATCHALL "\n" newlines "${before}")
         list(LENGTH newlines skipped)
         math(EXPR line "${line} + ${skipped}")
-        string(APPEND shown "line ${line}:\n${block}")
+        string(APPEND shown "${file}:${line}:\n${block}")
         string(REGEX MATCHALL "\n" newlines "${block}")
         list(LENGTH newlines skipped)
         math(EXPR line "${line} + ${skipped}")
@@ -117,11 +117,12 @@ function(make_program entry)
             OUTPUT_FILE "${work}/b/src/pokazivac.cpp")
         if(merged GREATER 0)
             conflicts(shown "${work}/b/src/pokazivac.cpp")
+            message("${shown}")
             message(FATAL_ERROR "${name}: the exercise changes lines that have changed in "
-                                "src/pokazivac.cpp since; git merge-file marks them in "
-                                "${work}/b/src/pokazivac.cpp\n${shown}"
-                                "Make the exercise's change by hand in ${name}/pokazivac.cpp, "
-                                "delete its change.diff, and run this again.")
+                                "src/pokazivac.cpp since, above, as git merge-file marks them "
+                                "in ${work}/b/src/pokazivac.cpp. Make ${name}/pokazivac.cpp "
+                                "the source as it is now with the exercise's change, delete "
+                                "its change.diff, and run this again. Nothing was written.")
         elseif(NOT merged EQUAL 0)
             message(FATAL_ERROR "${name}: git merge-file failed: ${merged}\n${git_errors}")
         endif()
@@ -145,9 +146,6 @@ function(make_program entry)
     elseif(NOT differ EQUAL 1)
         message(FATAL_ERROR "${name}: git diff failed: ${differ}\n${git_errors}")
     endif()
-    made("${folder}/pokazivac.cpp" "${work}/b/src/pokazivac.cpp")
-    made("${folder}/change.diff" "${work}/change.diff")
-    set(stale "${stale}" PARENT_SCOPE)
 endfunction()
 
 # Where the change.diff of an exercise is as it should be: made afresh
@@ -166,10 +164,18 @@ if("programs" IN_LIST PARTS)
     if(NOT GIT)
         message(FATAL_ERROR "git was not found; it makes the exercises' programs and diffs")
     endif()
+    # Every program is made before any is written, so a conflict leaves all as they were.
+    set(programs "")
     foreach(entry IN LISTS entries)
         if(NOT entry MATCHES "^write/")
             make_program("${entry}")
+            list(APPEND programs "${entry}")
         endif()
+    endforeach()
+    foreach(entry IN LISTS programs)
+        set(work "${WORK_DIR}/programs/${entry}")
+        made("${root}/exercises/${entry}/pokazivac.cpp" "${work}/b/src/pokazivac.cpp")
+        made("${root}/exercises/${entry}/change.diff" "${work}/change.diff")
     endforeach()
 endif()
 
