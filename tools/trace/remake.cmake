@@ -76,32 +76,46 @@ foreach(page IN LISTS pages)
     python_string(source_literal "${source}")
     python_string(trace_literal "${trace}")
     set(arguments "'source': ${source_literal}, 'trace': ${trace_literal}, 'exercise': ${exercise}")
-    if(CHECK)
-        string(APPEND arguments ", 'check': True")
+    # A kept trace that matches a fresh run (its addresses aside, which move
+    # with the checkout's path) is kept as it is; only a stale one is written.
+    set(modes check)
+    if(NOT CHECK AND EXISTS "${trace}")
+        set(modes check write)
+    elseif(NOT CHECK)
+        set(modes write)
     endif()
-    # gdb reads its command line, and hands Python file names, in the
-    # locale's character set: UTF-8, for a checkout whose path is not ASCII.
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
-                "${GDB}" -q -batch -nx -ex "python trace_args = {${arguments}}"
-                -x "${root}/tools/trace/trace.py" "${program}"
-        RESULT_VARIABLE traced
-        OUTPUT_VARIABLE said
-        ERROR_VARIABLE said
-        TIMEOUT 60)
-    string(STRIP "${said}" said)
-    if(traced STREQUAL "Process terminated due to timeout")
-        string(APPEND said "\n${name}: the run under gdb did not end within 60 seconds")
-    endif()
-    # gdb -batch ends with status 0 even where the script failed, so the
-    # script's last line, which it writes only when done, is what counts.
-    string(REGEX MATCH "[^\n]*$" summary "${said}")
-    if(traced EQUAL 0 AND summary MATCHES "^${name}\\.trace\\.js: (matches a fresh run, )?[0-9]+ steps$")
-        message(STATUS "${summary}")
-    else()
+    foreach(mode IN LISTS modes)
+        set(given "${arguments}")
+        if(mode STREQUAL "check")
+            string(APPEND given ", 'check': True")
+        endif()
+        # gdb reads its command line, and hands Python file names, in the
+        # locale's character set: UTF-8, for a checkout whose path is not ASCII.
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
+                    "${GDB}" -q -batch -nx -ex "python trace_args = {${given}}"
+                    -x "${root}/tools/trace/trace.py" "${program}"
+            RESULT_VARIABLE traced
+            OUTPUT_VARIABLE said
+            ERROR_VARIABLE said
+            TIMEOUT 60)
+        string(STRIP "${said}" said)
+        if(traced STREQUAL "Process terminated due to timeout")
+            string(APPEND said "\n${name}: the run under gdb did not end within 60 seconds")
+        endif()
+        # gdb -batch ends with status 0 even where the script failed, so the
+        # script's last line, which it writes only when done, is what counts.
+        string(REGEX MATCH "[^\n]*$" summary "${said}")
+        set(pattern "^${name}\\.trace\\.js: (matches a fresh run, )?[0-9]+ steps$")
+        if(traced EQUAL 0 AND summary MATCHES "${pattern}")
+            message(STATUS "${summary}")
+            break()
+        elseif(NOT CHECK AND mode STREQUAL "check")
+            continue()
+        endif()
         message("${said}")
         string(APPEND stale " ${name}.trace.js")
-    endif()
+    endforeach()
 
     set(TRACE "${name}.trace.js")
     foreach(lang IN ITEMS en hr)
