@@ -22,3 +22,13 @@ macro(read_case table command options one many)
         message(FATAL_ERROR "${table} has no case ${CASE}")
     endif()
 endmacro()
+
+# expect_written(<text>): fails, with ${report}, unless <text> matches each
+# regular expression of the row's EXPECT.
+function(expect_written text)
+    foreach(expected IN LISTS case_EXPECT)
+        if(NOT text MATCHES "${expected}")
+            message(FATAL_ERROR "it should write \"${expected}\"; ${report}")
+        endif()
+    endforeach()
+endfunction()
