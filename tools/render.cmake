@@ -1,5 +1,5 @@
-# Writes what is made from other files: in README.md and README.hr.md, the
-# exercises (from exercises/) and the gdb session (from docs/gdb-session.txt),
+# Writes what is made from other files: in the READMEs and the pages of docs/,
+# the exercises (from exercises/) and the gdb session (from docs/gdb-session.txt),
 # each between a pair of marker comments; and each exercise's change.diff,
 # made anew against the current src/pokazivac.cpp, so that its context lines
 # and line numbers are the source's own.
@@ -131,40 +131,66 @@ foreach(folder IN LISTS folders)
 endforeach()
 
 # Puts the text between the markers of the part in the document held in
-# variable, and the begin marker as it is now.
+# variable, and the begin marker as it is now; sets found when the document
+# has the part.
 function(replace_part variable part from text)
     set(begin "<!-- ${part}: made from ${from} by tools/render.cmake; do not edit here -->\n")
     set(end "<!-- end of ${part} -->")
     set(document "${${variable}}")
     string(REGEX MATCH "<!-- ${part}:[^\n]*-->\n" old_begin "${document}")
+    set(found OFF PARENT_SCOPE)
+    if(old_begin STREQUAL "")
+        return()
+    endif()
     string(FIND "${document}" "${old_begin}" start)
     string(FIND "${document}" "${end}" stop)
-    if(old_begin STREQUAL "" OR stop LESS start)
-        message(FATAL_ERROR "the README lacks the markers of ${part}:\n${begin}${end}")
+    if(stop LESS start)
+        message(FATAL_ERROR "a part lacks its end marker:\n${begin}${end}")
     endif()
     string(SUBSTRING "${document}" 0 ${start} head)
     string(SUBSTRING "${document}" ${stop} -1 tail)
     set(${variable} "${head}${begin}${text}${tail}" PARENT_SCOPE)
+    set(found ON PARENT_SCOPE)
 endfunction()
 
+# Each part stands in one document of each language: the README, or a page of
+# docs/ it links to.
 foreach(language IN ITEMS en hr)
     if(language STREQUAL "en")
-        set(readme "README.md")
+        set(suffix "")
     else()
-        set(readme "README.${language}.md")
+        set(suffix ".${language}")
     endif()
-    file(READ "${root}/${readme}" current)
-    set(document "${current}")
-    replace_part(document exercises "exercises/" "${${language}_text}\n")
-    replace_part(document gdb-session "docs/gdb-session.txt" "${fence}text\n${session}${fence}\n")
-    if(current STREQUAL document)
-        continue()
-    elseif(CHECK)
-        string(APPEND stale "  ${readme}\n")
-    else()
-        file(WRITE "${root}/${readme}" "${document}")
-        message(STATUS "rewrote ${readme}")
-    endif()
+    set(parts_found "")
+    foreach(name IN ITEMS "README${suffix}.md" "docs/debugger${suffix}.md")
+        if(NOT EXISTS "${root}/${name}")
+            continue()
+        endif()
+        file(READ "${root}/${name}" current)
+        set(document "${current}")
+        replace_part(document exercises "exercises/" "${${language}_text}\n")
+        if(found)
+            list(APPEND parts_found exercises)
+        endif()
+        replace_part(document gdb-session "docs/gdb-session.txt"
+                     "${fence}text\n${session}${fence}\n")
+        if(found)
+            list(APPEND parts_found gdb-session)
+        endif()
+        if(current STREQUAL document)
+            continue()
+        elseif(CHECK)
+            string(APPEND stale "  ${name}\n")
+        else()
+            file(WRITE "${root}/${name}" "${document}")
+            message(STATUS "rewrote ${name}")
+        endif()
+    endforeach()
+    foreach(part IN ITEMS exercises gdb-session)
+        if(NOT part IN_LIST parts_found)
+            message(FATAL_ERROR "no ${language} document has the markers of ${part}")
+        endif()
+    endforeach()
 endforeach()
 if(NOT stale STREQUAL "")
     message(FATAL_ERROR "out of date with what they are made from:\n${stale}"
