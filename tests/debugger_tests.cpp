@@ -252,10 +252,9 @@ std::vector<std::string> wordsOf(const std::string& line)
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
-// The words of an answer with A, as a word or before a colon, made the address.
-std::vector<std::string> answerWords(const std::string& answer, const std::string& address)
+// An answer's words with A, as a word or before a colon, made the address.
+std::vector<std::string> withAddress(std::vector<std::string> words, const std::string& address)
 {
-    std::vector<std::string> words = wordsOf(answer);
     for (std::string& word : words) {
         if (word == "A" || word == "A:") {
             word.replace(0, 1, address);
@@ -284,7 +283,7 @@ TEST_P(DebuggerExercise, GdbAnswersTheExercisesCommandsAsItStates)
     ASSERT_FALSE(answers.empty()) << folder << "/answers.txt states no answer";
     auto next = lines.begin();
     for (const auto& answer : answers) {
-        const std::vector<std::string> expected = answerWords(answer, address);
+        const std::vector<std::string> expected = withAddress(wordsOf(answer), address);
         next = std::find_if(next, lines.end(),
                             [&](const std::string& line) { return wordsOf(line) == expected; });
         if (next == lines.end()) {
