@@ -15,7 +15,8 @@
 #   broken-cache   the build folder's CMakeCache.txt is garbage
 #   locked         another run holds the build folder (this one waits)
 #   twice          two runs of the same exercise at once
-# No case may advise a git command that throws away the learner's edits.
+# No case may advise a git command that throws away the learner's edits, or
+# show CMake's call stack.
 try_case(lists LISTS en EXPECT "^usage: cmake -P exercises/try.cmake <number>\n")
 try_case(lists_in_croatian ENV LANG=hr_HR.UTF-8 LISTS hr
          EXPECT "^upotreba: cmake -P exercises/try.cmake <broj>\n")
