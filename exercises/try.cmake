@@ -3,7 +3,8 @@
 # src/pokazivac.cpp as it is:
 #   cmake -P exercises/try.cmake 1
 # The exercise is named by its number in exercises/list.txt, or by its
-# folder (change/by-value). With no exercise named, lists them. The copy and
+# folder (change/by-value). With no exercise named, lists them; for a write/ or
+# debug/ exercise, says where it is done instead. The copy and
 # its build are in build/exercises/<folder>/, or in the folder given by
 # -DWORK_DIR=<folder> before -P. The program is stopped after 10 seconds
 # (-DDEADLINE=<seconds>). It speaks Croatian where the environment asks for
