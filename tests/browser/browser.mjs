@@ -70,7 +70,8 @@ export async function goTo(page, name, lang, step) {
 export function snapshot(page) {
   return page.evaluate(() => ({
     step: Number(document.body.dataset.step),
-    frames: [...document.querySelectorAll(".frame")].map((frame) => frame.dataset.function),
+    frames: [...document.querySelectorAll(".frame:not(.gone)")].map((frame) => frame.dataset.function),
+    gone: [...document.querySelectorAll(".frame.gone")].map((frame) => frame.dataset.function),
     variables: [...document.querySelectorAll(".variable")].map((box) => ({
       frame: box.dataset.frame,
       name: box.dataset.variable,
@@ -82,7 +83,7 @@ export function snapshot(page) {
       from: arrow.dataset.from,
       to: arrow.dataset.to,
     })),
-    output: [...document.querySelectorAll("#output li:not(.none)")].map((line) => line.textContent),
+    output: [...document.querySelectorAll("#output li:not(.none) > code")].map((line) => line.textContent),
     memory: [...document.querySelectorAll("#memory .row")].map((row) => ({
       name: row.dataset.variable,
       address: row.dataset.address,
@@ -90,5 +91,7 @@ export function snapshot(page) {
       labels: [...row.querySelectorAll(".offset")].map((cell) => cell.textContent),
     })),
     source: document.querySelector(".source .current")?.dataset.line ?? null,
+    ran: document.querySelector(".source .ran")?.dataset.line ?? null,
+    waiting: [...document.querySelectorAll(".source .waiting")].map((line) => line.dataset.line),
   }));
 }
