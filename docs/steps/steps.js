@@ -28,6 +28,7 @@
       source: "Source",
       legend: "▶ the line about to run · ✓ the line that just ran · ▷ a call still running",
       markers: { current: "about to run", ran: "just ran", waiting: "a call still running" },
+      stillRunning: (line, text, f, callee) => [f, `, line ${line}: `, text, " (the call of ", callee, " is still running)"],
       stack: "Stack",
       stackNote:
         "Each call has a frame on the stack with its own variables. The stack and memory below run the same " +
@@ -70,14 +71,14 @@
       cell: (label) => `byte at ${label}`,
       // The caption's sentences.
       started: (f) => ["The program has started: ", f, " is running."],
-      nextLine: (line, text, f) => ["Next to run: line ", String(line), " ", text, ", in ", f, "."],
+      nextLine: (line, text, f) => ["Next to run, in ", f, `: line ${line} `, text, "."],
       ranLine: (line, text) => ["Line ", String(line), " ", text],
       called: (f, caller) => [" called ", f, ": its new frame is on the stack, above that of ", caller, "."],
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, the address of `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, the address of no variable shown here.`],
         reference: (r, target) => [r, " is another name for ", target, ": it has no address of its own."],
-        copy: (v, value) => [v, ` = ${value}, a copy, in bytes of its own.`],
+        copy: (v, value) => [v, ` = ${value}, a copy of the value, in bytes of its own.`],
       },
       returned: (f, caller, line) =>
         [" ended ", f, ": its frame is gone from the stack, and ", caller, ` goes on after line ${line}.`],
@@ -125,6 +126,7 @@
       source: "Izvorni kod",
       legend: "▶ redak koji se sljedeći izvodi · ✓ redak koji se upravo izveo · ▷ poziv koji još traje",
       markers: { current: "sljedeći se izvodi", ran: "upravo se izveo", waiting: "poziv koji još traje" },
+      stillRunning: (line, text, f, callee) => ["funkcija ", f, `, redak ${line}: `, text, " (poziv funkcije ", callee, " još traje)"],
       stack: "Stog",
       stackNote:
         "Svaki poziv funkcije ima na stogu svoj okvir sa svojim varijablama. Stog i memorija ispod njega " +
@@ -166,14 +168,14 @@
       namesAlso: (name) => `drugo ime za ${name}`,
       cell: (label) => `bajt na adresi ${label}`,
       started: (f) => ["Program je pokrenut: izvodi se funkcija ", f, "."],
-      nextLine: (line, text, f) => ["Sljedeći se izvodi redak ", String(line), " ", text, ", u funkciji ", f, "."],
+      nextLine: (line, text, f) => ["Sljedeći se izvodi, u funkciji ", f, `, redak ${line} `, text, "."],
       ranLine: (line, text) => ["Redak ", String(line), " ", text],
       called: (f, caller) => [" pozvao je funkciju ", f, ": njezin je novi okvir na stogu, iznad okvira funkcije ", caller, "."],
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, adresa varijable `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, adresa nijedne prikazane varijable.`],
         reference: (r, target) => [r, " je drugo ime za varijablu ", target, ": nema vlastitu adresu."],
-        copy: (v, value) => [v, ` = ${value}, kopija, u vlastitim bajtovima.`],
+        copy: (v, value) => [v, ` = ${value}: kopija vrijednosti, u vlastitim bajtovima.`],
       },
       returned: (f, caller, line) =>
         [" završio je funkciju ", f, ": njezina okvira više nema na stogu, a funkcija ", caller, ` nastavlja iza retka ${line}.`],
@@ -380,6 +382,7 @@
     class: "source-scroll", id: "source", tabindex: "0", role: "region", "aria-labelledby": "source-heading",
   }, sourceList);
 
+  const calls = element("ul", { class: "calls", id: "calls" });
   const frames = element("div", { class: "frames", id: "frames" });
   const arrows = svg("svg", { class: "arrows", "aria-hidden": "true" },
     svg("defs", {},
@@ -406,10 +409,11 @@
         element("label", { class: "asking" }, asking, " ", t.questions)),
       caption,
       element("div", { class: "panes" },
-        element("section", { class: "source-pane", "aria-labelledby": "source-heading" },
+        element("section", { class: "source-pane" },
           element("h2", { id: "source-heading" }, t.source, " ", element("small", {}, t.sourceNote(trace.exercise))),
           element("p", { class: "note" }, t.legend),
-          sourceScroll),
+          sourceScroll,
+          calls),
         element("div", { class: "state" },
           element("section", { "aria-labelledby": "stack-heading", id: "stack-section" },
             element("h2", { id: "stack-heading" }, t.stack),
@@ -624,6 +628,11 @@
     });
     if (before && runningLine(before) !== null) mark(runningLine(before), "ran", "✓");
     keepInView();
+    // Each call still running, by its line, under the pane: in view even
+    // where the pane is too short to show it beside the line about to run.
+    calls.replaceChildren(...step.frames.slice(0, -1).map((frame, index) =>
+      element("li", { "data-line": String(frame.line) }, "▷ ",
+        t.stillRunning(frame.line, lineCode(frame.line), code(frame.function), code(step.frames[index + 1].function)))));
   }
 
   function keepInView() {

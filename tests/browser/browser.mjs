@@ -1,6 +1,6 @@
 // Opens the step-by-step pages in Debian's Chromium, for the browser tests
 // and for the screenshots that tools/trace/screenshots.mjs takes.
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
@@ -58,6 +58,12 @@ export async function openTab(browser, viewport = { width: 1240, height: 900 }) 
     }
   });
   return { page, problems };
+}
+
+// The trace a page shows, read from its file as the page reads it.
+export function readTrace(name) {
+  const text = readFileSync(join(stepsDir, `${name}.trace.js`), "utf8");
+  return JSON.parse(text.slice(text.indexOf("=") + 1).trim().replace(/;$/, ""));
 }
 
 // Loads a page at a step and waits until it shows that step.
