@@ -235,7 +235,9 @@
     }
     for (const child of children.flat()) {
       if (child !== null && child !== undefined && child !== false) {
-        made.append(typeof child === "string" ? document.createTextNode(child) : child);
+        // A sentence may name the same code twice: the second is a copy.
+        if (typeof child === "string") made.append(document.createTextNode(child));
+        else made.append(child.parentNode ? child.cloneNode(true) : child);
       }
     }
     return made;
@@ -906,6 +908,8 @@
   new ResizeObserver(() => {
     if (shown >= 0) drawArrows(variablesOf(steps[shown]));
   }).observe(stackArea);
+  // Print lays the page out anew, at the paper's width.
+  matchMedia("print").addEventListener("change", () => drawArrows(variablesOf(steps[shown])));
 
   show(fromHash());
   nameOtherPages();
