@@ -26,8 +26,8 @@
       questions: "Ask me questions",
       stepOf: (n, m) => `Step ${n} of ${m}`,
       source: "Source",
-      legend: "▶ the line about to run · ✓ the line that just ran · ▷ a call still running",
-      markers: { current: "about to run", ran: "just ran", waiting: "a call still running" },
+      legend: "▶ the line about to run · ✓ the line that just ran · ▷ a call still running · ✗ the line a signal stopped",
+      markers: { current: "about to run", ran: "just ran", waiting: "a call still running", fault: "stopped by a signal" },
       stillRunning: (line, text, f, callee) => [f, `, line ${line}: `, text, " (the call of ", callee, " is still running)"],
       stack: "Stack",
       stackNote:
@@ -36,6 +36,7 @@
         "drawn above it.",
       frame: (f) => ["frame of ", f],
       running: (line) => `running: line ${line}`,
+      stoppedAt: (line, signal) => `stopped by ${signal} at line ${line}`,
       waitingFor: (line, f) => [`waiting at line ${line} for `, f, " to return"],
       newFrame: "new: just called",
       endedFrame: (f) => [f, " has returned: this frame is gone from the stack"],
@@ -67,6 +68,7 @@
       held: (v) => `the memory held ${v}`,
       pointsTo: (name) => `points to ${name}`,
       pointsElsewhere: "points to no variable shown here",
+      pointsNowhere: "the null pointer: points to no variable",
       namesAlso: (name) => `another name for ${name}`,
       cell: (label) => `byte at ${label}`,
       // The caption's sentences.
@@ -77,6 +79,7 @@
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, the address of `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, the address of no variable shown here.`],
+        null: (p) => [p, " = 0x0, the null pointer: the address of no variable at all."],
         reference: (r, target) => [r, " is another name for ", target, ": it has no address of its own."],
         copy: (v, value) => [v, ` = ${value}, a copy of the value, in bytes of its own.`],
       },
@@ -93,6 +96,14 @@
       also: "It also",
       nothing: " ran and changed nothing shown here.",
       programEnded: (status) => `The program has ended with exit status ${status}: no frame is left on the stack.`,
+      signalled: (signal) =>
+        [` made the system stop the program with the signal ${signal} (${SIGNALS[signal]?.en ?? signal}): the line did not finish, and nothing was stored.`],
+      throughNull: (p) => [p, " holds 0x0, the null pointer, and address 0 belongs to no variable: a store through it must not be made."],
+      neverFinishes: (line) => `Line ${line} never finishes: the signal ends the program.`,
+      killed: (signal) =>
+        `The signal ${signal} has ended the program: the lines it had not yet run never ran, nothing more was printed, and it returned no exit status.`,
+      askSignal: (line) => [`What will happen when line ${line} runs?`],
+      answerSignal: (signal) => [`Answer: the system stops the program with ${signal}.`],
       ended: (f, status) => [" ended ", f, `, and with it the program: exit status ${status}.`],
       question: "Question (you may skip it): ",
       answeredNext: " The next step answers it.",
@@ -124,8 +135,8 @@
       questions: "Postavljaj mi pitanja",
       stepOf: (n, m) => `Korak ${n} od ${m}`,
       source: "Izvorni kod",
-      legend: "▶ redak koji se sljedeći izvodi · ✓ redak koji se upravo izveo · ▷ poziv koji još traje",
-      markers: { current: "sljedeći se izvodi", ran: "upravo se izveo", waiting: "poziv koji još traje" },
+      legend: "▶ redak koji se sljedeći izvodi · ✓ redak koji se upravo izveo · ▷ poziv koji još traje · ✗ redak koji je zaustavio signal",
+      markers: { current: "sljedeći se izvodi", ran: "upravo se izveo", waiting: "poziv koji još traje", fault: "zaustavljen signalom" },
       stillRunning: (line, text, f, callee) => ["funkcija ", f, `, redak ${line}: `, text, " (poziv funkcije ", callee, " još traje)"],
       stack: "Stog",
       stackNote:
@@ -134,6 +145,7 @@
         "koja ga je pozvala, pa je nacrtan iznad njega.",
       frame: (f) => ["okvir funkcije ", f],
       running: (line) => `izvodi se: redak ${line}`,
+      stoppedAt: (line, signal) => `zaustavljena signalom ${signal} u retku ${line}`,
       waitingFor: (line, f) => [`čeka u retku ${line} da `, f, " završi"],
       newFrame: "novo: upravo pozvana",
       endedFrame: (f) => ["funkcija ", f, " je završila: ovog okvira više nema na stogu"],
@@ -165,6 +177,7 @@
       held: (v) => `u memoriji je zatečeno ${v}`,
       pointsTo: (name) => `pokazuje na ${name}`,
       pointsElsewhere: "ne pokazuje ni na jednu prikazanu varijablu",
+      pointsNowhere: "nul-pokazivač: ne pokazuje ni na jednu varijablu",
       namesAlso: (name) => `drugo ime za ${name}`,
       cell: (label) => `bajt na adresi ${label}`,
       started: (f) => ["Program je pokrenut: izvodi se funkcija ", f, "."],
@@ -174,6 +187,7 @@
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, adresa varijable `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, adresa nijedne prikazane varijable.`],
+        null: (p) => [p, " = 0x0, nul-pokazivač: to nije adresa nijedne varijable."],
         reference: (r, target) => [r, " je drugo ime za varijablu ", target, ": nema vlastitu adresu."],
         copy: (v, value) => [v, ` = ${value}: kopija vrijednosti, u vlastitim bajtovima.`],
       },
@@ -191,6 +205,14 @@
       also: "Usto je",
       nothing: " izveo se, a ništa od prikazanog nije promijenio.",
       programEnded: (status) => `Program je završio s izlaznim statusom ${status}: na stogu nije ostao nijedan okvir.`,
+      signalled: (signal) =>
+        [` natjerao je sustav da zaustavi program signalom ${signal} (${SIGNALS[signal]?.hr ?? signal}): redak se nije izveo do kraja i ništa nije upisano.`],
+      throughNull: (p) => [p, " sadrži 0x0, nul-pokazivač, a adresa 0 ne pripada nijednoj varijabli: preko nje se ne smije upisivati."],
+      neverFinishes: (line) => `Redak ${line} nikad ne završava: signal završava program.`,
+      killed: (signal) =>
+        `Signal ${signal} završio je program: retci koji se još nisu izveli nikad se nisu izveli, ništa više nije ispisano i program nije vratio izlazni status.`,
+      askSignal: (line) => [`Što će se dogoditi kad se izvede redak ${line}?`],
+      answerSignal: (signal) => [`Odgovor: sustav zaustavlja program signalom ${signal}.`],
       ended: (f, status) => [" završio je funkciju ", f, `, a time i program: izlazni status je ${status}.`],
       question: "Pitanje (možete ga preskočiti): ",
       answeredNext: " Odgovor je u sljedećem koraku.",
@@ -216,11 +238,14 @@
   const nijePrikazano = (n) =>
     ({ one: "bajt nije prikazan", few: "bajta nisu prikazana", many: "bajtova nije prikazano" })[countForm(n)];
 
+  // What a signal's name means, for the ones a run of these pages may get.
+  const SIGNALS = { SIGSEGV: { en: "a segmentation fault", hr: "segmentacijska greška" } };
+
   // The names the READMEs give these addresses.
   const LETTERS = { broj: "A", pokBroj: "P" };
   // The step pages, in the order the lesson reaches them; each trace says
   // which exercise its page shows.
-  const PAGES = ["pokazivac", "by-value", "by-reference"];
+  const PAGES = ["pokazivac", "by-value", "by-reference", "null"];
 
   const lang = document.documentElement.lang === "hr" ? "hr" : "en";
   const t = TEXT[lang];
@@ -519,7 +544,7 @@
     if (variable.points_to && variable.set) {
       const target = variableAt(present, variable.points_to);
       value.append(" ", element("span", { class: "points" },
-        target ? t.pointsTo(target.variable.name) : t.pointsElsewhere));
+        target ? t.pointsTo(target.variable.name) : variable.value === "0x0" ? t.pointsNowhere : t.pointsElsewhere));
     }
     if (variable.refers_to) {
       const target = variableAt(present, variable.refers_to);
@@ -550,7 +575,8 @@
     [...step.frames].reverse().forEach((frame) => {
       const index = step.frames.indexOf(frame);
       let status;
-      if (index === running) status = t.running(frame.line);
+      if (index === running && step.signal) status = t.stoppedAt(frame.line, step.signal);
+      else if (index === running) status = t.running(frame.line);
       else status = t.waitingFor(frame.line, code(step.frames[index + 1].function));
       const box = element("section", { class: "frame", "data-function": frame.function },
         element("h3", {}, t.frame(code(frame.function))),
@@ -564,7 +590,7 @@
       frames.append(box);
     });
     if (step.frames.length === 0) {
-      frames.append(element("p", { class: "ended" }, t.programEnded(step.exit_status)));
+      frames.append(element("p", { class: "ended" }, step.signal ? t.killed(step.signal) : t.programEnded(step.exit_status)));
     }
     drawArrows(present);
   }
@@ -614,16 +640,17 @@
       item.querySelector(".marker").textContent = "";
       item.querySelector(".mark-text").textContent = "";
     }
-    const mark = (line, kind, marker) => {
+    const mark = (line, kind, marker, said = kind) => {
       const item = sourceList.querySelector(`[data-line="${line}"]`);
       if (!item || item.classList.contains("current") || item.classList.contains("waiting")) return;
       item.classList.add(kind);
       item.querySelector(".marker").textContent = marker;
-      item.querySelector(".mark-text").textContent = ` (${t.markers[kind]})`;
+      item.querySelector(".mark-text").textContent = ` (${t.markers[said]})`;
       if (kind === "current") item.setAttribute("aria-current", "step");
     };
     step.frames.forEach((frame, index) => {
-      if (index === step.frames.length - 1) mark(frame.line, "current", "▶");
+      if (index === step.frames.length - 1 && step.signal) mark(frame.line, "current", "✗", "fault");
+      else if (index === step.frames.length - 1) mark(frame.line, "current", "▶");
     });
     step.frames.forEach((frame, index) => {
       if (index < step.frames.length - 1) mark(frame.line, "waiting", "▷");
@@ -730,8 +757,13 @@
     const names = (s) => s.frames.map((f) => f.function);
     const extra = [];
     if (step.frames.length === 0) {
+      if (step.signal) return [t.killed(step.signal)];
       effects.push(t.ended(code(ranFrame.function), String(step.exit_status)));
       return [[...ran, ...effects[0]]];
+    }
+    if (step.signal) {
+      const nulls = ranFrame.variables.filter((v) => v.points_to === "0x0");
+      return [[...ran, ...t.signalled(step.signal)], ...nulls.map((v) => t.throughNull(code(v.name)))];
     }
     const added = step.frames.filter((f) => !names(before).includes(f.function));
     for (const frame of added) {
@@ -782,9 +814,8 @@
     }
     if (variable.points_to) {
       const target = variableAt(present, variable.points_to);
-      return target
-        ? t.received.pointer(code(variable.name), addressName(present, variable.value), code(target.variable.name))
-        : t.received.nowhere(code(variable.name), variable.value);
+      if (target) return t.received.pointer(code(variable.name), addressName(present, variable.value), code(target.variable.name));
+      return variable.value === "0x0" ? t.received.null(code(variable.name)) : t.received.nowhere(code(variable.name), variable.value);
     }
     return t.received.copy(code(variable.name), variable.value);
   }
@@ -797,6 +828,7 @@
     const next = steps[index + 1];
     if (!next || step.frames.length === 0 || next.frames.length === 0) return null;
     const line = runningLine(step);
+    if (next.signal && next.frames.length > 0) return [t.askSignal(line), t.answerSignal(next.signal)];
     if (next.frames.length > step.frames.length) {
       const frame = next.frames[next.frames.length - 1];
       const parameter = frame.variables.find((v) => v.set);
@@ -830,7 +862,9 @@
     if (asked) said.push(asked[1]);
     if (before) said.push(...whatRan(step, before, present));
     else said.push(t.started(code(step.frames[0].function)));
-    if (step.line !== null) {
+    if (step.line !== null && step.signal) {
+      said.push(t.neverFinishes(step.line));
+    } else if (step.line !== null) {
       const running = step.frames[step.frames.length - 1];
       said.push(t.nextLine(step.line, lineCode(step.line), code(running.function)));
     }

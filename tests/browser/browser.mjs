@@ -8,8 +8,9 @@ export const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 export const stepsDir = join(root, "docs", "steps");
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
-// The pages, each with its trace: the program, and exercises 1 and 2.
-export const pageNames = ["pokazivac", "by-value", "by-reference"];
+// The pages, each with its trace: the program, exercises 1 and 2, and the
+// null pointer's exercise.
+export const pageNames = ["pokazivac", "by-value", "by-reference", "null"];
 
 export function pageUrl(name, lang, step) {
   const file = lang === "en" ? `${name}.html` : `${name}.${lang}.html`;
@@ -88,6 +89,7 @@ export function snapshot(page) {
     arrows: [...document.querySelectorAll(".arrows [data-to]")].map((arrow) => ({
       from: arrow.dataset.from,
       to: arrow.dataset.to,
+      variable: arrow.dataset.variable,
     })),
     output: [...document.querySelectorAll("#output li:not(.none) > code")].map((line) => line.textContent),
     memory: [...document.querySelectorAll("#memory .row")].map((row) => ({

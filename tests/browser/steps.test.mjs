@@ -166,8 +166,9 @@ describe("exercise 2's page, by reference", () => {
 
 // The program stores 505 once; a reference is another name for broj, not a
 // second variable that changes with it.
-test("each page tells the one store of 505 once, in one sentence", async () => {
-  for (const name of pageNames) {
+test("each page whose run stores 505 tells the one store once, in one sentence", async () => {
+  const stores = (name) => traces[name].steps.some((step) => step.frames.some((f) => f.variables.some((v) => v.value === "505")));
+  for (const name of pageNames.filter(stores)) {
     for (const lang of languages) {
       const { captions } = await stepsByKeys(name, lang);
       const told = captions.flat().filter((sentence) => sentence.includes("→ 505"));
@@ -624,4 +625,27 @@ describe("the address, the window and the files", () => {
       rmSync(folder, { recursive: true, force: true });
     }
   });
+});
+
+describe("exercise 8's page, the null pointer", () => {
+  for (const lang of languages) {
+    test(`(${lang}) adresa holds 0x0 with no arrow, the store at line 13 is stopped by SIGSEGV, and the signal ends the run`, async () => {
+      const run = await stepsByKeys("null", lang);
+      const calls = run.seen.filter(inCall);
+      assert.ok(calls.length > 0, "no step shows postaviBroj's frame");
+      for (const state of calls) {
+        assert.equal(variable(state, "postaviBroj", "adresa").value, "0x0", `step ${state.step}`);
+        assert.ok(!state.arrows.some((a) => a.variable === "adresa"), `step ${state.step}: an arrow from adresa`);
+      }
+      const stopped = calls.at(-1).step;
+      const words = lang === "en"
+        ? [/^Line 13 \*adresa = 505; made the system stop the program with the signal SIGSEGV \(a segmentation fault\)/, /^The signal SIGSEGV has ended the program/]
+        : [/^Redak 13 \*adresa = 505; natjerao je sustav da zaustavi program signalom SIGSEGV \(segmentacijska greška\)/, /^Signal SIGSEGV završio je program/];
+      assert.ok(run.captions[stopped - 1].some((s) => words[0].test(s)), JSON.stringify(run.captions[stopped - 1]));
+      assert.equal(variable(calls.at(-1), "main", "broj").value, "5", "nothing was stored");
+      assert.ok(run.captions.at(-1).some((s) => words[1].test(s)), JSON.stringify(run.captions.at(-1)));
+      assert.equal(run.seen.at(-1).output.length, 4, "lines 5 to 7 never come");
+      assert.deepEqual(run.problems, []);
+    });
+  }
 });

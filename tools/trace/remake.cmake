@@ -29,7 +29,7 @@ endif()
 # Each page: its name, then the exercise whose change it shows (none for the
 # program as it is).
 set(pages "pokazivac:" "by-value:exercises/change/01-by-value"
-          "by-reference:exercises/change/02-by-reference")
+          "by-reference:exercises/change/02-by-reference" "null:exercises/wrong/08-null")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")

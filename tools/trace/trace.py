@@ -143,7 +143,13 @@ def trace(source):
         gdb.execute("break main", to_string=True)
         gdb.execute(f"run > {output_path}", to_string=True)
         steps = []
-        while stack_reaches(source):
+        # A signal, such as SIGSEGV from a store through a null pointer,
+        # stops the program where it struck: that is the run's last step
+        # with frames, told by the signal's name, and the signal then ends it.
+        signals = []
+        gdb.events.stop.connect(
+            lambda event: signals.append(event.stop_signal) if isinstance(event, gdb.SignalEvent) else None)
+        while not signals and stack_reaches(source):
             if len(steps) == MOST_STEPS:
                 raise gdb.GdbError(f"more than {MOST_STEPS} steps")
             if runs_source(gdb.newest_frame(), source):
@@ -152,9 +158,14 @@ def trace(source):
             else:
                 # Inside a function of no line of ours: back to the caller.
                 gdb.execute("finish", to_string=True)
-        gdb.execute("continue", to_string=True)
-        status = int(gdb.parse_and_eval("$_exitcode"))
-        steps.append({"line": None, "frames": [], "output": lines_of(output_path), "exit_status": status})
+        if signals:
+            steps.append(dict(record_step(source, output_path), signal=signals[0]))
+            gdb.execute("kill", to_string=True)
+            steps.append({"line": None, "frames": [], "output": lines_of(output_path), "signal": signals[0]})
+        else:
+            gdb.execute("continue", to_string=True)
+            status = int(gdb.parse_and_eval("$_exitcode"))
+            steps.append({"line": None, "frames": [], "output": lines_of(output_path), "exit_status": status})
     return {"source": lines_of(source), "steps": steps}
 
 
