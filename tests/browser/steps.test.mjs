@@ -466,12 +466,14 @@ describe("accessibility", () => {
         pane: style("#source").backgroundColor,
         current: style(".source .current").backgroundColor,
         currentText: style(".source .current code").color,
+        currentNumber: style(".source .current .number").color,
       };
     });
     assert.ok(contrast(colours.arrow, colours.page) >= 3, JSON.stringify(colours));
     assert.ok(contrast(colours.head, colours.page) >= 3, JSON.stringify(colours));
     assert.ok(contrast(colours.current, colours.pane) >= 3, JSON.stringify(colours));
     assert.ok(contrast(colours.currentText, colours.current) >= 4.5, JSON.stringify(colours));
+    assert.ok(contrast(colours.currentNumber, colours.current) >= 4.5, JSON.stringify(colours));
     await page.close();
   });
 
