@@ -64,7 +64,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -73,7 +73,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -95,7 +95,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -104,7 +104,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -126,7 +126,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -135,11 +135,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -157,7 +157,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -166,11 +166,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -190,7 +190,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -199,11 +199,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -224,7 +224,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -233,11 +233,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -259,7 +259,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -268,11 +268,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -281,7 +281,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -295,7 +295,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -304,11 +304,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     },
@@ -320,7 +320,7 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec78",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -333,7 +333,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -347,7 +347,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -356,11 +356,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     },
@@ -372,7 +372,7 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec78",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -385,7 +385,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ],
    "signal": "SIGSEGV"
   },
@@ -396,13 +396,13 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ],
    "signal": "SIGSEGV"
   }
  ],
  "exercise": {
-  "number": 8,
+  "number": 11,
   "title": {
    "en": "Hand over no address: `nullptr`",
    "hr": "Ne predajte nikakvu adresu: `nullptr`"

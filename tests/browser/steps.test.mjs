@@ -629,7 +629,7 @@ describe("the address, the window and the files", () => {
   });
 });
 
-describe("exercise 8's page, the null pointer", () => {
+describe("the null pointer's page", () => {
   for (const lang of languages) {
     test(`(${lang}) adresa holds 0x0 with no arrow, the store at line 13 is stopped by SIGSEGV, and the signal ends the run`, async () => {
       const run = await stepsByKeys("null", lang);
