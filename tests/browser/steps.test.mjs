@@ -130,7 +130,7 @@ for (const lang of languages) {
   });
 }
 
-describe("exercise 1's page, by value", () => {
+describe("the by-value page", () => {
   let run;
   before(async () => {
     run = await stepsByKeys("by-value", "en");
@@ -152,7 +152,7 @@ describe("exercise 1's page, by value", () => {
   });
 });
 
-describe("exercise 2's page, by reference", () => {
+describe("the by-reference page", () => {
   test("the store through referenca changes broj", async () => {
     const run = await stepsByKeys("by-reference", "en");
     const calls = run.seen.filter(inCall);
