@@ -230,6 +230,13 @@ if(NOT broken STREQUAL "")
 ${WORK_DIR} and run the check again."
         "Provjerite je li instaliran prevoditelj za C++ i nalazi li ga CMake, zatim obrišite
 mapu ${WORK_DIR} i ponovite provjeru.")
+    foreach(exercise IN LISTS exercises)
+        message("")
+        say("${exercise}.cpp: not checked" "${exercise}.cpp: nije provjereno")
+    endforeach()
+    message("")
+    say("Solved: 0 of ${exercise_count}. The check must be able to build its programs first."
+        "Riješeno: 0 od ${exercise_count}. Provjera najprije mora moći izgraditi svoje programe.")
     return()
 endif()
 
