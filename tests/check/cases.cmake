@@ -131,7 +131,7 @@ check_case(first_error_croatian_locale COMPILER g++-hr.sh ENV LANG=hr_HR.UTF-8
 check_case(other_parameters
     zamijeni zamijeni.other-parameters.cpp "zamijeni.cpp: does not compile"
         "undefined reference to `zamijeni(int*, int*)'" "The signature of zamijeni was changed"
-        "void zamijeni(std::int32_t* prvi, std::int32_t* drugi)" "keep its name"
+        "void zamijeni(std::int32_t* prvi, std::int32_t* drugi)" "Keep its name"
         NOT "driver" NOT "check/")
 check_case(never_returns
     zamijeni zamijeni.endless.cpp "did not return within 3 seconds"
@@ -185,10 +185,10 @@ check_case(slow_but_right STATUS solved
     podijeli podijeli.slow.cpp "podijeli.cpp: solved")
 check_case(forged_verdict
     zamijeni zamijeni.forges-marker.cpp "the program ended with status 0 before the check was done"
-        "It wrote:" NOT "zamijeni.cpp: solved")
+        "It wrote: @solved")
 check_case(forged_before_main
     zamijeni zamijeni.constructor.cpp "ended with status 0 before its main began"
-        "a global variable's constructor" NOT "zamijeni.cpp: solved")
+        "a global variable's constructor" "It wrote: @solved")
 check_case(includes_the_checker
     zamijeni zamijeni.includes-checker.cpp "does not compile"
         "may include only the standard library's headers")
@@ -218,7 +218,7 @@ check_case(two_at_once TWICE
 check_case(no_compiler COMPILER /nonexistent/c++
     zamijeni solution NOT "solved"
     output "The check could not build its own programs" NOT "solved")
-check_case(driver_not_started NOT_STARTED
+check_case(driver_not_started STATUS solved NOT_STARTED
     "could not start the program it built for it: Permission denied"
     "does not let programs run" NOT "crashed"
     zamijeni solution "zamijeni.cpp: solved")
@@ -234,7 +234,7 @@ check_case(croatian ENV LANG=hr_HR.UTF-8
         "Prije poziva:  prvi = 3, drugi = 7" "Očekivano:     prvi = 7, drugi = 3"
         "Datoteka je nepromijenjena: funkcija zamijeni još ništa ne radi."
     podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija se srušila"
-        "SIGSEGV, segmentacijska pogreška" "Nul-pokazivač nije provjeren"
+        "SIGSEGV, segmentacijska pogreška" "Funkcija ne provjerava je li pokazivač nul-pokazivač"
     zamijeniReferencama zamijeniReferencama.first-lost.cpp
         "Prvi broj, 3, izgubljen je: oba su sada 7" "Naredba prvi = drugi; upisuje preko broja 3" "prije nego što ga prebrišete"
     output "Riješeno: 0 od 3.")

@@ -10,7 +10,7 @@
 #   cmake -DEXERCISES_DIR=<dir> -DWORK_DIR=<dir> -DGENERATOR=<generator>
 #         -DCXX_COMPILER=<c++> [-DMAKE_PROGRAM=<make>] [-DPLATFORM=<-A>]
 #         [-DTOOLSET=<-T>] [-DEXECUTABLE_SUFFIX=<.exe>] [-DSTRICT=ON]
-#         [-DONLY=<exercises>] -P check.cmake
+#         [-DONLY=<exercise>,...] -P check.cmake
 # EXERCISES_DIR is the exercises/ folder (list.txt and write/). The target
 # pokazivac_check passes what the project was configured with. The report
 # is in Croatian when the environment asks for it, as gettext reads it. The
@@ -65,7 +65,7 @@ foreach(entry IN LISTS entries)
     list(APPEND exercises "${name}")
 endforeach()
 if(DEFINED ONLY)
-    set(exercises ${ONLY})
+    string(REPLACE "," ";" exercises "${ONLY}")
 endif()
 list(LENGTH exercises exercise_count)
 
@@ -355,7 +355,7 @@ joj je oduzeto dopuštenje za čitanje?).")
     number. Through a reference, write the name alone: prvi, not *prvi."
                 "    Znak * stoji ispred nečega što nije pokazivač: reference ili broja.
     Kroz referencu pišite samo ime: prvi, a ne *prvi.")
-        elseif(first_error MATCHES "invalid conversion from .std::int32_t\\*|invalid conversion from .int\\*|cannot initialize a variable of type .*with an rvalue of type .*\\*|cannot convert .*int32_t \\*|incompatible pointer to integer")
+        elseif(first_error MATCHES "invalid conversion from '[^']*\\*'[^|]* to '[^'*]*'|with an [lr]value of type '[^']*\\*'|cannot convert from '[^']*\\*' to '[^'*]*'")
             say("    An address (&, or a pointer's name without *) stands where a number was
     meant: the number a pointer points to is *prvi."
                 "    Adresa (& ili ime pokazivača bez *) stoji ondje gdje je trebao broj:
