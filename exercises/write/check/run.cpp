@@ -193,10 +193,18 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     } else {
         GetExitCodeProcess(process.hProcess, &code);
     }
-    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
-    QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting,
-                              sizeof accounting, nullptr);
-    const bool left = accounting.ActiveProcesses > 0;
+    // The job may count the driver a moment after it has ended.
+    bool left = false;
+    for (int look = 0; look < 20; ++look) {
+        JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+        QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting,
+                                  sizeof accounting, nullptr);
+        left = accounting.ActiveProcesses > 0;
+        if (!left) {
+            break;
+        }
+        Sleep(10);
+    }
     CloseHandle(job); // kills whatever is left in it
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
