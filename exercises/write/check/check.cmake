@@ -360,7 +360,7 @@ joj je oduzeto dopuštenje za čitanje?).")
     meant: the number a pointer points to is *prvi."
                 "    Adresa (& ili ime pokazivača bez *) stoji ondje gdje je trebao broj:
     broj na koji pokazivač pokazuje jest *prvi.")
-        elseif(first_error MATCHES "No such file|cannot open source file|file not found|must not include the checker")
+        elseif(first_error MATCHES "No such file|cannot open source file|file not found|are not for the exercise.s file")
             say("    ${exercise}.cpp may include only the standard library's headers, such as
     <cstdint>: the checker's own files are not for it."
                 "    Datoteka ${exercise}.cpp smije uključivati samo zaglavlja standardne

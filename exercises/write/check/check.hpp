@@ -4,9 +4,7 @@
 // own, and at the first case that goes wrong writes what is wrong.
 #pragma once
 
-#ifdef POKAZIVAC_LEARNER_FILE
-#error "The exercise's file must not include the checker's own files: the checker calls your function itself."
-#endif
+#include "guard.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -7,9 +7,7 @@
 // learner's code writes on standard output or error is never read as one.
 #pragma once
 
-#ifdef POKAZIVAC_LEARNER_FILE
-#error "The exercise's file must not include the checker's own files: the checker calls your function itself."
-#endif
+#include "guard.hpp"
 
 #include <cstdint>
 #include <cstdio>

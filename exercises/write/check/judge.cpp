@@ -3,8 +3,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -177,7 +177,8 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     last_ = runCase(driver_, arguments, left_);
     const Run& result = last_;
     const Limits& limits = driver_.limits;
-    const std::string inThisCase = in(language_, {", in this case:", ", i to u ovom testnom primjeru:"});
+    const std::string inThisCase =
+        in(language_, {", in this case:", ", i to u ovom testnom primjeru:"});
     stoppedStatus_ = 1;
     switch (result.ending) {
     case Ending::Reported:
@@ -207,9 +208,11 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         break;
     case Ending::CpuLimit:
         header({"the function used up its CPU time, so the check stopped it\n(an endless "
-                "loop is the usual cause)" + inThisCase,
+                "loop is the usual cause)" +
+                    inThisCase,
                 "funkcija je potrošila svoje procesorsko vrijeme, pa ju je provjera "
-                "zaustavila\n(uzrok je obično beskonačna petlja)" + inThisCase});
+                "zaustavila\n(uzrok je obično beskonačna petlja)" +
+                    inThisCase});
         caseLines(given);
         break;
     case Ending::OutputLimit:
@@ -218,7 +221,8 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                     inThisCase,
                 "funkcija je ispisala više od " + mebibytes(limits.outputBytes) +
                     ", pa ju je provjera zaustavila\n(uzrok je obično beskonačna petlja koja "
-                    "ispisuje)" + inThisCase});
+                    "ispisuje)" +
+                    inThisCase});
         caseLines(given);
         break;
     case Ending::MemoryLimit:
@@ -230,9 +234,11 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         break;
     case Ending::ProcessesLeft:
         header({"the function returned, but left processes running, which the check\nended"
-                "; a function must not leave processes behind" + inThisCase,
+                "; a function must not leave processes behind" +
+                    inThisCase,
                 "funkcija je završila, ali su iza nje ostali pokrenuti procesi, koje je\n"
-                "provjera zaustavila; funkcija ne smije ostaviti procese iza sebe" + inThisCase});
+                "provjera zaustavila; funkcija ne smije ostaviti procese iza sebe" +
+                    inThisCase});
         caseLines(given);
         break;
     case Ending::Exited:
@@ -257,8 +263,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         }
         break;
     case Ending::Signalled:
-        header({"the function crashed" + inThisCase,
-                "funkcija se srušila" + inThisCase});
+        header({"the function crashed" + inThisCase, "funkcija se srušila" + inThisCase});
         caseLines(given);
         std::cout << signalLine(language_, result.status) << '\n';
         if (!crash.english.empty()) {
@@ -266,10 +271,10 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         }
         break;
     case Ending::NotStarted: {
-        header({"the check could not start the program it built for it: " + result.whyNotStarted +
-                    ".",
-                "provjera nije mogla pokrenuti program koji je za nju izgradila: " +
-                    result.whyNotStarted + "."});
+        header(
+            {"the check could not start the program it built for it: " + result.whyNotStarted + ".",
+             "provjera nije mogla pokrenuti program koji je za nju izgradila: " +
+                 result.whyNotStarted + "."});
         Text what{"Run the check again; if this stays, delete the folder build/ and run it again.",
                   "Ponovite provjeru; ako se ovo ponovi, obrišite mapu build/ i ponovite je."};
 #ifndef _WIN32

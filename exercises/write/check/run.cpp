@@ -161,9 +161,9 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
-                                        CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr,
-                                        &startup, &process);
+    const BOOL started =
+        CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
+                       CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
     CloseHandle(out);
     CloseHandle(err);
     CloseHandle(in);
@@ -280,8 +280,8 @@ void setLimit(int resource, rlim_t soft, rlim_t hard)
 
 // The child's side: its own process group, its limits, its streams, then
 // the driver. Only async-signal-safe calls: this runs between fork and exec.
-[[noreturn]] void startDriver(const Driver& driver, char* const* argv, int out, int err,
-                              int report, int failed, rlim_t processes, rlim_t cpuSeconds)
+[[noreturn]] void startDriver(const Driver& driver, char* const* argv, int out, int err, int report,
+                              int failed, rlim_t processes, rlim_t cpuSeconds)
 {
     setpgid(0, 0);
 #ifdef __linux__
@@ -394,8 +394,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         fcntl(failed[1], F_SETFD, FD_CLOEXEC);
         pid = fork();
         if (pid == 0) {
-            startDriver(driver, argv.data(), out, err, report[1], failed[1], processes,
-                        cpuSeconds);
+            startDriver(driver, argv.data(), out, err, report[1], failed[1], processes, cpuSeconds);
         }
         why = pid < 0 ? errno : 0;
         close(failed[1]);

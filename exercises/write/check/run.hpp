@@ -10,9 +10,7 @@
 // with it.
 #pragma once
 
-#ifdef POKAZIVAC_LEARNER_FILE
-#error "The exercise's file must not include the checker's own files: the checker calls your function itself."
-#endif
+#include "guard.hpp"
 
 #include <chrono>
 #include <cstddef>
@@ -32,15 +30,15 @@ struct Limits {
 
 // How a case's run ended.
 enum class Ending : std::uint8_t {
-    Reported,       // the driver reported the whole case and exited
-    Exited,         // it exited without reporting the whole case
-    Signalled,      // a signal ended it (a crash)
-    Deadline,       // it did not end within its time, and was killed
-    CpuLimit,       // it used up its CPU time
-    OutputLimit,    // it wrote more than it may
-    MemoryLimit,    // it asked for more memory than it may have
-    ProcessesLeft,  // it reported, but processes it started were still running
-    NotStarted,     // the driver could not be started at all
+    Reported,      // the driver reported the whole case and exited
+    Exited,        // it exited without reporting the whole case
+    Signalled,     // a signal ended it (a crash)
+    Deadline,      // it did not end within its time, and was killed
+    CpuLimit,      // it used up its CPU time
+    OutputLimit,   // it wrote more than it may
+    MemoryLimit,   // it asked for more memory than it may have
+    ProcessesLeft, // it reported, but processes it started were still running
+    NotStarted,    // the driver could not be started at all
 };
 
 // The first bytes of what the child wrote on one stream, and how much it
@@ -52,7 +50,7 @@ struct Written {
 
 struct Run {
     Ending ending = Ending::NotStarted;
-    int status = 0; // Exited: the exit status; Signalled: the signal
+    int status = 0;                  // Exited: the exit status; Signalled: the signal
     std::vector<std::string> report; // the driver's report lines, after "main"
     // Bytes written before the driver's main began: code that ran before it,
     // such as a global variable's constructor.

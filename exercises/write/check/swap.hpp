@@ -103,8 +103,8 @@ inline int checkTwo(Judge& judge, const Swap& swap, std::int32_t first, std::int
         return 0;
     }
     return judge.fail(given, {pair(prvi, drugi), pair(second, first),
-                              in(judge.language(), mistakeOf(swap, judge.starter(), first,
-                                                            second, prvi, drugi))});
+                              in(judge.language(),
+                                 mistakeOf(swap, judge.starter(), first, second, prvi, drugi))});
 }
 
 // Swaps a variable with itself: it must keep its number.

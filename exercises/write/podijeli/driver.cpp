@@ -15,9 +15,9 @@ int main(int argc, char** argv)
     return driver::run(argc, argv, [](const std::vector<std::int32_t>& numbers) {
         std::int32_t kolicnik = numbers.at(4);
         std::int32_t ostatak = numbers.at(5);
-        const bool returned = podijeli(numbers.at(0), numbers.at(1),
-                                       numbers.at(2) != 0 ? nullptr : &kolicnik,
-                                       numbers.at(3) != 0 ? nullptr : &ostatak);
+        const bool returned =
+            podijeli(numbers.at(0), numbers.at(1), numbers.at(2) != 0 ? nullptr : &kolicnik,
+                     numbers.at(3) != 0 ? nullptr : &ostatak);
         return std::to_string(returned ? 1 : 0) + " " + std::to_string(kolicnik) + " " +
                std::to_string(ostatak);
     });

@@ -75,29 +75,31 @@ Text unchecked(const Division& division)
     const std::string byZero = check::code(literal(division.djeljenik) + " / 0");
     switch (division.failure) {
     case Failure::ZeroDivisor:
-        return {
-            "Division by zero was not checked for. " + byZero +
-                " has no value in C++: on most machines it ends the program. Check "
-                "whether djelitelj is 0 before dividing, and then return false.",
-            "Funkcija ne provjerava dijeli li nulom. " + byZero +
-                " u C++-u nema vrijednost: na većini računala prekida program. Prije "
-                "dijeljenja funkcija mora provjeriti je li djelitelj jednak 0 i tada vratiti false."};
+        return {"Division by zero was not checked for. " + byZero +
+                    " has no value in C++: on most machines it ends the program. Check "
+                    "whether djelitelj is 0 before dividing, and then return false.",
+                "Funkcija ne provjerava dijeli li nulom. " + byZero +
+                    " u C++-u nema vrijednost: na većini računala prekida program. Prije "
+                    "dijeljenja funkcija mora provjeriti je li djelitelj jednak 0 i tada vratiti "
+                    "false."};
     case Failure::QuotientTooLarge:
-        return {"The division of INT32_MIN by -1 was not checked for. Its quotient, "
-                "2147483648, is one more than the largest std::int32_t, so the division has "
-                "no value in C++: on most machines it ends the program. Check whether "
-                "djeljenik is INT32_MIN and djelitelj is -1 before dividing, and then return "
-                "false.",
-                "Funkcija ne provjerava dijeli li INT32_MIN s -1. Količnik, 2147483648, za "
-                "jedan je veći od najvećeg broja tipa std::int32_t, pa to dijeljenje u C++-u "
-                "nema vrijednost: na većini računala prekida program. Prije dijeljenja "
-                "funkcija mora provjeriti je li djeljenik jednak INT32_MIN, a djelitelj jednak -1, i "
-                "tada vratiti false."};
+        return {
+            "The division of INT32_MIN by -1 was not checked for. Its quotient, "
+            "2147483648, is one more than the largest std::int32_t, so the division has "
+            "no value in C++: on most machines it ends the program. Check whether "
+            "djeljenik is INT32_MIN and djelitelj is -1 before dividing, and then return "
+            "false.",
+            "Funkcija ne provjerava dijeli li INT32_MIN s -1. Količnik, 2147483648, za "
+            "jedan je veći od najvećeg broja tipa std::int32_t, pa to dijeljenje u C++-u "
+            "nema vrijednost: na većini računala prekida program. Prije dijeljenja "
+            "funkcija mora provjeriti je li djeljenik jednak INT32_MIN, a djelitelj jednak -1, i "
+            "tada vratiti false."};
     case Failure::NullPointer:
         return {"A null pointer was not checked for. Storing through nullptr is undefined "
                 "behaviour in C++: on most systems it ends the program. Check whether kolicnik "
                 "or ostatak is nullptr before storing, and then return false.",
-                "Funkcija ne provjerava je li pokazivač nul-pokazivač. U C++-u je spremanje preko pokazivača nullptr "
+                "Funkcija ne provjerava je li pokazivač nul-pokazivač. U C++-u je spremanje preko "
+                "pokazivača nullptr "
                 "nedefinirano ponašanje: na većini sustava prekida program. Prije spremanja "
                 "funkcija mora provjeriti je li kolicnik ili ostatak jednak nullptr i tada vratiti "
                 "false."};
@@ -148,8 +150,10 @@ Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
     const std::string remainderText = std::to_string(remainder);
     if (!returned && division.djeljenik == INT32_MIN) {
         const std::string onlyOne = check::code("INT32_MIN / -1");
-        return {quotientInCode + " is " + quotientText + ", which fits: of the divisions of "
-                    "INT32_MIN only " + onlyOne +
+        return {quotientInCode + " is " + quotientText +
+                    ", which fits: of the divisions of "
+                    "INT32_MIN only " +
+                    onlyOne +
                     " does not. Return false only when djelitelj is -1 as well, not for every "
                     "INT32_MIN.",
                 quotientInCode + " iznosi " + quotientText +
@@ -248,10 +252,10 @@ int checkDivision(check::Judge& judge, const Division& division)
         mistake = unchecked(division);
     }
     return judge.fail(
-        given, {outcome(judge.language(), returned, variables(division, kolicnik, ostatak)),
-                outcome(judge.language(), !fails,
-                        variables(division, expectedKolicnik, expectedOstatak)),
-                check::in(judge.language(), mistake)});
+        given,
+        {outcome(judge.language(), returned, variables(division, kolicnik, ostatak)),
+         outcome(judge.language(), !fails, variables(division, expectedKolicnik, expectedOstatak)),
+         check::in(judge.language(), mistake)});
 }
 
 } // namespace
