@@ -34,8 +34,9 @@ inline std::FILE* channel = nullptr;
 
 inline void say(const std::string& line)
 {
-    std::fputs((line + "\n").c_str(), channel);
-    std::fflush(channel);
+    // Nothing can be done here if the judge has gone; the judge then says so.
+    static_cast<void>(std::fputs((line + "\n").c_str(), channel));
+    static_cast<void>(std::fflush(channel));
 }
 
 // How many bytes a stream has had written to it (the judge makes each a file).
@@ -54,8 +55,8 @@ inline std::uint64_t sizeOf(int descriptor)
 // a crash. Plain and allocation-free, as little memory is left.
 inline void outOfMemory()
 {
-    std::fputs("memory\n", channel);
-    std::fflush(channel);
+    static_cast<void>(std::fputs("memory\n", channel));
+    static_cast<void>(std::fflush(channel));
     std::_Exit(3);
 }
 
@@ -83,7 +84,7 @@ template <typename Call> int run(int argc, char** argv, Call call)
     // What code before main wrote is on its way out once flushed.
     std::cout.flush();
     std::cerr.flush();
-    std::fflush(nullptr);
+    static_cast<void>(std::fflush(nullptr));
     say("main " + std::to_string(sizeOf(1) + sizeOf(2)));
     std::vector<std::int32_t> numbers;
     for (std::size_t index = 2; index < given.size(); ++index) {
@@ -93,7 +94,6 @@ template <typename Call> int run(int argc, char** argv, Call call)
     std::cout.flush();
     say(result);
     say("end");
-    std::fclose(channel);
     // The learner's static objects, if any, are not destroyed: the case is over.
     std::_Exit(0);
 }

@@ -1,11 +1,18 @@
 // What a judge says of each way a case can end.
 #include "judge.hpp"
 
+#include "check.hpp"
+#include "run.hpp"
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <numeric>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,25 +21,31 @@ namespace check {
 
 namespace {
 
-// The Croatian noun that goes with a number: 1 sekunda, 3 sekunde, 5 sekundi.
-std::string counted(std::uint64_t number, const char* one, const char* few, const char* many)
+// A Croatian noun in the three forms a number takes.
+struct Noun {
+    const char* one;  // 1 sekunda, 21 sekunda
+    const char* few;  // 3 sekunde
+    const char* many; // 5 sekundi, 12 sekundi
+};
+
+std::string counted(std::uint64_t number, const Noun& noun)
 {
     const std::uint64_t last = number % 10;
     const std::uint64_t lastTwo = number % 100;
-    const char* noun = many;
+    const char* form = noun.many;
     if (last == 1 && lastTwo != 11) {
-        noun = one;
+        form = noun.one;
     } else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
-        noun = few;
+        form = noun.few;
     }
-    return std::to_string(number) + " " + noun;
+    return std::to_string(number) + " " + form;
 }
 
 std::string seconds(Language language, std::chrono::milliseconds time)
 {
     const auto whole = static_cast<std::uint64_t>((time.count() + 999) / 1000);
     if (language == Language::Croatian) {
-        return counted(whole, "sekundu", "sekunde", "sekundi");
+        return counted(whole, {"sekundu", "sekunde", "sekundi"});
     }
     return std::to_string(whole) + (whole == 1 ? " second" : " seconds");
 }
@@ -47,8 +60,8 @@ std::string mebibytes(std::uint64_t bytes)
 std::string signalLine(Language language, int signal)
 {
     const bool croatian = language == Language::Croatian;
-    const std::string label = croatian ? "    Signal:        " : "    Signal:    ";
-    const std::string next = "\n" + std::string(label.size(), ' ');
+    const std::string signalLabel = croatian ? "    Signal:        " : "    Signal:    ";
+    const std::string next = "\n" + std::string(signalLabel.size(), ' ');
     Text words{"signal " + std::to_string(signal), "signal " + std::to_string(signal)};
     if (signal == SIGSEGV) {
         words = {"SIGSEGV, a segmentation fault: a read or a write of memory" + next +
@@ -73,7 +86,23 @@ std::string signalLine(Language language, int signal)
                      "koja se ne može upotrijebiti"};
     }
 #endif
-    return label + in(language, words);
+    return signalLabel + in(language, words);
+}
+
+// A line cut after its first characters, should it be longer.
+std::string cutAfter(const std::string& line, std::size_t characters)
+{
+    if (width(line) <= characters) {
+        return line;
+    }
+    std::size_t cut = 0;
+    for (std::size_t seen = 0; cut < line.size(); ++cut) {
+        const bool begins = (static_cast<unsigned char>(line[cut]) & 0xC0U) != 0x80U;
+        if (begins && seen++ == characters) {
+            break;
+        }
+    }
+    return line.substr(0, cut) + " …";
 }
 
 // Characters a terminal would act on, shown as '?' in a quote.
@@ -129,28 +158,17 @@ void Judge::wrote(const Run& run) const
             std::size_t end = stream->head.find('\n', start);
             const bool ended = end != std::string::npos;
             end = ended ? end : stream->head.size();
-            std::string line = stream->head.substr(start, end - start);
+            const std::string line = stream->head.substr(start, end - start);
             start = ended ? end + 1 : end;
-            if (width(line) > mostWidth) {
-                std::size_t cut = 0;
-                for (std::size_t characters = 0; cut < line.size(); ++cut) {
-                    if ((static_cast<unsigned char>(line[cut]) & 0xC0U) != 0x80U &&
-                        characters++ == mostWidth) {
-                        break;
-                    }
-                }
-                line = line.substr(0, cut) + " …";
-            }
-            lines.push_back(printable(line));
+            lines.push_back(printable(cutAfter(line, mostWidth)));
         }
     }
     if (lines.empty()) {
         return;
     }
-    std::uint64_t quoted = 0;
-    for (const std::string& line : lines) {
-        quoted += line.size() + 1;
-    }
+    const std::uint64_t quoted = std::accumulate(
+        lines.begin(), lines.end(), std::uint64_t{0},
+        [](std::uint64_t sum, const std::string& line) { return sum + line.size() + 1; });
     std::cout << in(language_, {"    It wrote:", "    Ispisala je:"}) << '\n';
     for (const std::string& line : lines) {
         std::cout << "        " << line << '\n';
@@ -160,7 +178,7 @@ void Judge::wrote(const Run& run) const
         const std::uint64_t more = all - quoted;
         std::cout << in(language_,
                         {"        … and about " + std::to_string(more) + " more bytes",
-                         "        … i još oko " + counted(more, "bajt", "bajta", "bajtova")})
+                         "        … i još oko " + counted(more, {"bajt", "bajta", "bajtova"})})
                   << '\n';
     }
 }
@@ -168,11 +186,9 @@ void Judge::wrote(const Run& run) const
 std::optional<std::string> Judge::run(const Case& given, const std::vector<std::int32_t>& numbers,
                                       const Text& crash)
 {
-    std::vector<std::string> arguments;
-    arguments.reserve(numbers.size());
-    for (const std::int32_t number : numbers) {
-        arguments.push_back(std::to_string(number));
-    }
+    std::vector<std::string> arguments(numbers.size());
+    std::transform(numbers.begin(), numbers.end(), arguments.begin(),
+                   [](std::int32_t number) { return std::to_string(number); });
     const bool totalCut = left_ < driver_.limits.perCase;
     last_ = runCase(driver_, arguments, left_);
     const Run& result = last_;

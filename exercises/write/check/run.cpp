@@ -6,11 +6,15 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -20,7 +24,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,12 +56,17 @@ Written writtenTo(const std::string& path)
     return written;
 }
 
-// The driver's report, as lines: "main <bytes before main>" first, then the
-// case's own lines, "end" last. A report without its "end" is not whole.
-void readReport(const std::string& channel, Run& run, bool& whole, bool& outOfMemory)
+// What the driver's report says: its lines, "main <bytes before main>"
+// first, then the case's own lines, "end" last. A report without its "end"
+// is not whole.
+struct Report {
+    bool whole = false;
+    bool outOfMemory = false;
+};
+
+Report readReport(const std::string& channel, Run& run)
 {
-    whole = false;
-    outOfMemory = false;
+    Report report;
     std::size_t start = 0;
     while (start < channel.size()) {
         const std::size_t end = channel.find('\n', start);
@@ -69,15 +77,16 @@ void readReport(const std::string& channel, Run& run, bool& whole, bool& outOfMe
         start = end + 1;
         if (line.rfind("main ", 0) == 0 && !run.mainBegan) {
             run.mainBegan = true;
-            run.beforeMain = std::strtoull(line.c_str() + 5, nullptr, 10);
+            run.beforeMain = std::stoull("0" + line.substr(5));
         } else if (line == "memory") {
-            outOfMemory = true;
+            report.outOfMemory = true;
         } else if (line == "end" && run.mainBegan) {
-            whole = true;
-        } else if (run.mainBegan && !whole) {
+            report.whole = true;
+        } else if (run.mainBegan && !report.whole) {
             run.report.push_back(line);
         }
     }
+    return report;
 }
 
 #ifdef _WIN32
@@ -213,20 +222,18 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     std::string channel(64 * 1024, '\0');
     reportFile.read(channel.data(), static_cast<std::streamsize>(channel.size()));
     channel.resize(static_cast<std::size_t>(reportFile.gcount()));
-    bool whole = false;
-    bool outOfMemory = false;
-    readReport(channel, run, whole, outOfMemory);
+    const Report said = readReport(channel, run);
     run.out = writtenTo(outPath);
     run.err = writtenTo(errPath);
     if (run.ending == Ending::Deadline) {
         return run;
     }
-    if (outOfMemory) {
+    if (said.outOfMemory) {
         run.ending = Ending::MemoryLimit;
     } else if (signalOf(code) != 0) {
         run.ending = Ending::Signalled;
         run.status = signalOf(code);
-    } else if (code == 0 && whole) {
+    } else if (code == 0 && said.whole) {
         run.ending = left ? Ending::ProcessesLeft : Ending::Reported;
     } else {
         run.ending = Ending::Exited;
@@ -240,17 +247,17 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
 // The tasks (processes and threads) of this user now: RLIMIT_NPROC counts
 // them all, so the driver's limit is that many and a few more. Where /proc
 // cannot say, none is counted and the limit is only the few.
-unsigned tasksOfThisUser()
+rlim_t tasksOfThisUser()
 {
+    rlim_t count = 0;
 #ifdef __linux__
-    unsigned count = 0;
     DIR* proc = opendir("/proc");
     if (proc == nullptr) {
         return 0;
     }
     const uid_t user = getuid();
     while (const dirent* entry = readdir(proc)) {
-        const std::string name = entry->d_name;
+        const std::string name = static_cast<const char*>(entry->d_name);
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
             continue;
         }
@@ -260,53 +267,84 @@ unsigned tasksOfThisUser()
         }
         if (DIR* tasks = opendir(("/proc/" + name + "/task").c_str())) {
             while (const dirent* task = readdir(tasks)) {
-                count += task->d_name[0] != '.' ? 1U : 0U;
+                count += std::string_view(static_cast<const char*>(task->d_name)).front() != '.'
+                             ? 1U
+                             : 0U;
             }
             closedir(tasks);
         }
     }
     closedir(proc);
-    return count;
-#else
-    return 0;
 #endif
+    return count;
 }
 
-void setLimit(int resource, rlim_t soft, rlim_t hard)
+// The POSIX calls that take their last argument as a C vararg, each in
+// one place.
+int openFile(const std::string& path, int flags)
 {
-    const rlimit limit{soft, hard};
-    setrlimit(resource, &limit);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is variadic for its mode
+    return open(path.c_str(), flags, 0600);
 }
+
+void closeOnExec(int descriptor)
+{
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic
+    fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+}
+
+void nonBlocking(int descriptor)
+{
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic
+    fcntl(descriptor, F_SETFL, O_NONBLOCK);
+}
+
+// A limit the driver runs under: a soft limit, and the hard limit above it.
+struct Limit {
+    int resource;
+    rlim_t soft;
+    rlim_t hard;
+};
+
+// The descriptors the driver gets, and the one it reports a failed exec on.
+struct Streams {
+    int out;
+    int err;
+    int report;
+    int failed;
+};
 
 // The child's side: its own process group, its limits, its streams, then
 // the driver. Only async-signal-safe calls: this runs between fork and exec.
-[[noreturn]] void startDriver(const Driver& driver, char* const* argv, int out, int err, int report,
-                              int failed, rlim_t processes, rlim_t cpuSeconds)
+[[noreturn]] void startDriver(const std::string& program, char* const* argv, const Streams& streams,
+                              const std::vector<Limit>& limits)
 {
     setpgid(0, 0);
 #ifdef __linux__
     // Should the judge itself be killed, its driver goes with it.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
     prctl(PR_SET_PDEATHSIG, SIGKILL);
 #endif
-    const int in = open("/dev/null", O_RDONLY);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    dup2(report, 3);
-    setLimit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1);
-    setLimit(RLIMIT_AS, driver.limits.memoryBytes, driver.limits.memoryBytes);
-    setLimit(RLIMIT_FSIZE, driver.limits.outputBytes, driver.limits.outputBytes);
-    setLimit(RLIMIT_NPROC, processes, processes);
-    setLimit(RLIMIT_CORE, 0, 0);
+    const int devNull = openFile("/dev/null", O_RDONLY);
+    if (devNull >= 0) {
+        dup2(devNull, 0);
+    }
+    dup2(streams.out, 1);
+    dup2(streams.err, 2);
+    dup2(streams.report, 3);
+    for (const Limit& limit : limits) {
+        const rlimit value{limit.soft, limit.hard};
+        setrlimit(limit.resource, &value);
+    }
     // The signals the judge may have ignored or blocked, as a program expects them.
-    signal(SIGPIPE, SIG_DFL);
-    signal(SIGXFSZ, SIG_DFL);
+    static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_DFL));
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    execv(driver.program.c_str(), argv);
+    execv(program.c_str(), argv);
     const int why = errno;
-    static_cast<void>(write(failed, &why, sizeof why));
+    static_cast<void>(write(streams.failed, &why, sizeof why));
     _exit(127);
 }
 
@@ -346,55 +384,25 @@ void endAll(pid_t group)
     }
 }
 
-Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
-              std::chrono::milliseconds deadline)
+// Starts the driver; a driver busy being written (by another check that
+// has just built it) is tried again a few times before it counts as not
+// started. Why exec failed comes back on a pipe that exec closes when it
+// succeeds. Gives the driver's process, or -1 with why set.
+pid_t startWithRetries(const Driver& driver, char* const* argv, Streams streams,
+                       const std::vector<Limit>& limits, int& why)
 {
-    static const unsigned othersTasks = tasksOfThisUser();
-#ifdef __linux__
-    static const bool subreaper = prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
-    static_cast<void>(subreaper);
-#endif
-    Run run;
-    const std::string outPath = driver.workDir + "/out.txt";
-    const std::string errPath = driver.workDir + "/err.txt";
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    std::array<int, 2> report{-1, -1};
-    if (out < 0 || err < 0 || pipe(report.data()) != 0) {
-        run.whyNotStarted = std::strerror(errno);
-        run.startErrno = errno;
-        return run;
-    }
-    fcntl(report[0], F_SETFD, FD_CLOEXEC);
-    fcntl(report[1], F_SETFD, FD_CLOEXEC);
-    fcntl(report[0], F_SETFL, O_NONBLOCK);
-
-    std::vector<std::string> words{driver.program, "3"};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    const auto cpuSeconds = static_cast<rlim_t>((deadline.count() + 999) / 1000 + 1);
-    const auto processes = static_cast<rlim_t>(othersTasks + driver.limits.processes);
-
-    // A driver busy being written (by another check that has just built
-    // it) is tried again a few times before it counts as not started. Why
-    // exec failed comes back on a pipe that exec closes when it succeeds.
-    pid_t pid = -1;
-    int why = 0;
     for (int attempt = 0; attempt < 10; ++attempt) {
         std::array<int, 2> failed{-1, -1};
         if (pipe(failed.data()) != 0) {
             why = errno;
-            break;
+            return -1;
         }
-        fcntl(failed[0], F_SETFD, FD_CLOEXEC);
-        fcntl(failed[1], F_SETFD, FD_CLOEXEC);
-        pid = fork();
+        closeOnExec(failed[0]);
+        closeOnExec(failed[1]);
+        streams.failed = failed[1];
+        const pid_t pid = fork();
         if (pid == 0) {
-            startDriver(driver, argv.data(), out, err, report[1], failed[1], processes, cpuSeconds);
+            startDriver(driver.program, argv, streams, limits);
         }
         why = pid < 0 ? errno : 0;
         close(failed[1]);
@@ -406,18 +414,125 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         }
         close(failed[0]);
         if (why == 0) {
-            break;
+            return pid;
         }
         if (pid > 0) {
             int status = 0;
             waitpid(pid, &status, 0);
-            pid = -1;
         }
         if (why != ETXTBSY) {
-            break;
+            return -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    return -1;
+}
+
+// How the driver's wait ended.
+struct Waited {
+    int status = 0;
+    bool timedOut = false;
+    std::string channel; // what it reported, up to 64 KiB
+};
+
+// Waits for the driver, reading its report as it comes, and kills its whole
+// group at the deadline.
+Waited waitFor(pid_t pid, std::chrono::milliseconds deadline, int report)
+{
+    constexpr std::size_t mostReport = std::size_t{64} * 1024;
+    Waited waited;
+    const auto readChannel = [&] {
+        std::array<char, 4096> buffer{};
+        ssize_t got = 0;
+        while ((got = read(report, buffer.data(), buffer.size())) > 0) {
+            if (waited.channel.size() < mostReport) {
+                waited.channel.append(buffer.data(), static_cast<std::size_t>(got));
+            }
+        }
+    };
+    const auto end = Clock::now() + deadline;
+    while (waitpid(pid, &waited.status, WNOHANG) != pid) {
+        if (Clock::now() >= end) {
+            waited.timedOut = true;
+            kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
+            waitpid(pid, &waited.status, 0);
+            break;
+        }
+        pollfd waitForReport{report, POLLIN, 0};
+        poll(&waitForReport, 1, 5);
+        readChannel();
+    }
+    readChannel();
+    return waited;
+}
+
+// How a run ended, from how its driver ended and what it reported.
+Ending endingOf(const Waited& waited, const Report& said, bool left)
+{
+    if (waited.timedOut) {
+        return Ending::Deadline;
+    }
+    if (said.outOfMemory) {
+        return Ending::MemoryLimit;
+    }
+    if (WIFSIGNALED(waited.status)) {
+        const int signal = WTERMSIG(waited.status);
+        if (signal == SIGXCPU || signal == SIGKILL) {
+            return Ending::CpuLimit;
+        }
+        if (signal == SIGXFSZ) {
+            return Ending::OutputLimit;
+        }
+        return Ending::Signalled;
+    }
+    if (WEXITSTATUS(waited.status) == 0 && said.whole) {
+        return left ? Ending::ProcessesLeft : Ending::Reported;
+    }
+    return Ending::Exited;
+}
+
+Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
+              std::chrono::milliseconds deadline)
+{
+    static const rlim_t othersTasks = tasksOfThisUser();
+#ifdef __linux__
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
+    static const bool subreaper = prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+    static_cast<void>(subreaper);
+#endif
+    Run run;
+    const std::string outPath = driver.workDir + "/out.txt";
+    const std::string errPath = driver.workDir + "/err.txt";
+    const int out = openFile(outPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+    const int err = openFile(errPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+    std::array<int, 2> report{-1, -1};
+    if (out < 0 || err < 0 || pipe(report.data()) != 0) {
+        run.whyNotStarted = std::strerror(errno);
+        run.startErrno = errno;
+        return run;
+    }
+    closeOnExec(report[0]);
+    closeOnExec(report[1]);
+    nonBlocking(report[0]);
+
+    std::vector<std::string> words{driver.program, "3"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv(words.size() + 1, nullptr);
+    std::transform(words.begin(), words.end(), argv.begin(),
+                   [](std::string& word) { return word.data(); });
+    const auto cpuSeconds = static_cast<rlim_t>(((deadline.count() + 999) / 1000) + 1);
+    const rlim_t processes = othersTasks + driver.limits.processes;
+    const std::vector<Limit> limits{
+        {RLIMIT_CPU, cpuSeconds, cpuSeconds + 1},
+        {RLIMIT_AS, driver.limits.memoryBytes, driver.limits.memoryBytes},
+        {RLIMIT_FSIZE, driver.limits.outputBytes, driver.limits.outputBytes},
+        {RLIMIT_NPROC, processes, processes},
+        {RLIMIT_CORE, 0, 0},
+    };
+
+    int why = 0;
+    const pid_t pid = startWithRetries(driver, argv.data(), {out, err, report[1], -1}, limits, why);
     close(out);
     close(err);
     close(report[1]);
@@ -427,38 +542,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         run.startErrno = why;
         return run;
     }
-
-    // Wait for the driver, reading its report as it comes, up to 64 KiB.
-    std::string channel;
-    const auto readChannel = [&] {
-        std::array<char, 4096> buffer{};
-        ssize_t got = 0;
-        while ((got = read(report[0], buffer.data(), buffer.size())) > 0) {
-            if (channel.size() < 64U * 1024U) {
-                channel.append(buffer.data(), static_cast<std::size_t>(got));
-            }
-        }
-    };
-    const auto end = Clock::now() + deadline;
-    int status = 0;
-    bool timedOut = false;
-    while (true) {
-        const pid_t ended = waitpid(pid, &status, WNOHANG);
-        if (ended == pid) {
-            break;
-        }
-        if (Clock::now() >= end) {
-            timedOut = true;
-            kill(-pid, SIGKILL);
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        pollfd waitFor{report[0], POLLIN, 0};
-        poll(&waitFor, 1, 5);
-        readChannel();
-    }
-    readChannel();
+    const Waited waited = waitFor(pid, deadline, report[0]);
     close(report[0]);
 
     // Processes the case started and that are still running: the orphans
@@ -469,28 +553,16 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     const bool left = kill(-pid, 0) == 0 || !children().empty();
     endAll(pid);
 
-    bool whole = false;
-    bool outOfMemory = false;
-    readReport(channel, run, whole, outOfMemory);
+    const Report said = readReport(waited.channel, run);
     run.out = writtenTo(outPath);
     run.err = writtenTo(errPath);
-    if (timedOut) {
-        run.ending = Ending::Deadline;
-    } else if (outOfMemory) {
-        run.ending = Ending::MemoryLimit;
-    } else if (WIFSIGNALED(status)) {
-        const int signal = WTERMSIG(status);
-        run.ending = signal == SIGXCPU || signal == SIGKILL ? Ending::CpuLimit
-                     : signal == SIGXFSZ                    ? Ending::OutputLimit
-                                                            : Ending::Signalled;
-        run.status = signal;
-    } else if (WEXITSTATUS(status) == 0 && whole) {
-        run.ending = left ? Ending::ProcessesLeft : Ending::Reported;
-    } else {
-        run.ending = Ending::Exited;
-        run.status = WEXITSTATUS(status);
+    run.ending = endingOf(waited, said, left);
+    if (run.ending == Ending::Signalled || run.ending == Ending::CpuLimit) {
+        run.status = WTERMSIG(waited.status);
+    } else if (run.ending == Ending::Exited) {
+        run.status = WEXITSTATUS(waited.status);
     }
-    // Output cut off at the limit may also end a run some other way first.
+    // Output cut off at its limit may end a run some other way first.
     if (run.ending != Ending::OutputLimit &&
         std::max(run.out.size, run.err.size) >= driver.limits.outputBytes) {
         run.ending = Ending::OutputLimit;

@@ -1,6 +1,7 @@
 // Judges podijeli.cpp: podijeli stores the quotient and the remainder through
 // two pointers and returns true, or returns false and stores nothing.
 #include "judge.hpp"
+#include "check.hpp"
 
 #include <array>
 #include <cstdint>
