@@ -232,7 +232,7 @@ ${WORK_DIR} and run the check again."
 mapu ${WORK_DIR} i ponovite provjeru.")
     foreach(exercise IN LISTS exercises)
         message("")
-        say("${exercise}.cpp: not checked" "${exercise}.cpp: nije provjereno")
+        say("${exercise}.cpp: not checked" "${exercise}.cpp: nije provjerena")
     endforeach()
     message("")
     say("Solved: 0 of ${exercise_count}. The check must be able to build its programs first."

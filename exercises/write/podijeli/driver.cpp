@@ -4,11 +4,18 @@
 // number from before (the fifth and sixth). It reports what podijeli
 // returned and what the two variables hold after.
 #include "driver.hpp"
-#include "exercises.hpp"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// The function as its starter file declares it, defined by the learner's
+// file (so it has external linkage, and its parameters are the exercise's
+// own); a learner who changes its name or a parameter gets a link error,
+// which check.cmake explains.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters,misc-use-internal-linkage)
+bool podijeli(std::int32_t djeljenik, std::int32_t djelitelj, std::int32_t* kolicnik,
+              std::int32_t* ostatak);
 
 int main(int argc, char** argv)
 {

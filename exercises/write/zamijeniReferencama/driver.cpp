@@ -1,11 +1,17 @@
 // One case of zamijeniReferencama.cpp: zamijeniReferencama on two variables by reference, or on one
 // variable twice when the case has one number.
 #include "driver.hpp"
-#include "exercises.hpp"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// The function as its starter file declares it, defined by the learner's
+// file (so it has external linkage, and its parameters are the exercise's
+// own); a learner who changes its name or a parameter gets a link error,
+// which check.cmake explains.
+// NOLINTNEXTLINE(misc-use-internal-linkage): the learner's file defines it
+void zamijeniReferencama(std::int32_t& prvi, std::int32_t& drugi);
 
 int main(int argc, char** argv)
 {
