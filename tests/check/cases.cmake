@@ -21,8 +21,8 @@
 # FIRST runs a check with that file for the first exercise named before
 # the case's own, whose files then carry a time long past; BREAK_CACHE then
 # spoils the build tree's cache. NOT_STARTED runs the first exercise's judge
-# with a driver it may not run, which it must say, in those words, ending
-# with status 2. The check runs with none of LANGUAGE, LC_ALL, LC_MESSAGES
+# with a driver it may not run, and with one that is busy being written,
+# which it must say, in those words, ending with status 2 each time. The check runs with none of LANGUAGE, LC_ALL, LC_MESSAGES
 # and LANG set, except as ENV sets them. PRINTED_IN names a README that
 # must show the report as it is. Whatever the case, no process the check
 # started may be left running after it.
@@ -220,7 +220,9 @@ check_case(no_compiler COMPILER /nonexistent/c++
     output "The check could not build its own programs" NOT "solved")
 check_case(driver_not_started STATUS solved NOT_STARTED
     "could not start the program it built for it: Permission denied"
-    "does not let programs run" NOT "crashed"
+    "does not let programs run"
+    "could not start the program it built for it: Text file busy"
+    "Another program was writing it at the time" NOT "crashed"
     zamijeni solution "zamijeni.cpp: solved")
 
 # The language, as gettext chooses it: the first of LANGUAGE, LC_ALL,

@@ -224,6 +224,14 @@ function(check_case name)
             COMMAND "${build}/${first}_judge" "${WORK_DIR}/not-executable" "${WORK_DIR}/learner"
                     en changed
             RESULT_VARIABLE judged OUTPUT_VARIABLE judge_report ERROR_VARIABLE judge_report)
+        # And a driver that is busy, open for writing, as it is while a
+        # check that runs at the same time writes it: the judge tries again,
+        # then says so.
+        execute_process(
+            COMMAND sh -c "exec 9>>\"$1\"; exec \"$0\" \"$1\" \"$2\" en changed"
+                    "${build}/${first}_judge" "${build}/${first}_driver" "${WORK_DIR}/learner"
+            RESULT_VARIABLE busy_judged OUTPUT_VARIABLE busy_report ERROR_VARIABLE busy_report)
+        string(APPEND judge_report "${busy_report}")
     endif()
 
     # Nothing the check started may outlive it: whatever still carries the
@@ -244,8 +252,9 @@ function(check_case name)
             string(APPEND faults "two checks at once reported differently; the other said:\n${second_report}\n")
         endif()
     endif()
-    if(not_started AND NOT judged EQUAL 2)
-        string(APPEND faults "a driver that cannot be started ended the judge with ${judged}, not 2\n")
+    if(not_started AND NOT (judged EQUAL 2 AND busy_judged EQUAL 2))
+        string(APPEND faults "a driver that cannot be started ended the judge with ${judged} "
+                             "(busy: ${busy_judged}), not 2\n")
     endif()
     if(status STREQUAL "solved" AND NOT compared EQUAL 0)
         string(APPEND faults "the check should have passed, and failed\n")

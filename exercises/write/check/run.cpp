@@ -299,6 +299,24 @@ void nonBlocking(int descriptor)
     fcntl(descriptor, F_SETFL, O_NONBLOCK);
 }
 
+// Marks every descriptor above 3 to be closed when the driver is exec'd:
+// at once where the kernel can (Linux 5.11), else one by one, as far as
+// any descriptor may go, but no further than 65536.
+void closeAboveThree(int keep)
+{
+#if defined(__linux__) && defined(CLOSE_RANGE_CLOEXEC)
+    if (close_range(4, ~0U, CLOSE_RANGE_CLOEXEC) == 0) {
+        return;
+    }
+#endif
+    const long most = std::min(sysconf(_SC_OPEN_MAX), 65536L);
+    for (int descriptor = 4; descriptor < most; ++descriptor) {
+        if (descriptor != keep) {
+            close(descriptor);
+        }
+    }
+}
+
 // A limit the driver runs under: a soft limit, and the hard limit above it.
 struct Limit {
     int resource;
@@ -332,6 +350,9 @@ struct Streams {
     dup2(streams.out, 1);
     dup2(streams.err, 2);
     dup2(streams.report, 3);
+    // Nothing else the judge has open is the driver's: every descriptor
+    // above 3 is closed on exec (the pipe for exec's failure already is).
+    closeAboveThree(streams.failed);
     for (const Limit& limit : limits) {
         const rlimit value{limit.soft, limit.hard};
         setrlimit(limit.resource, &value);
