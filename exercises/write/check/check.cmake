@@ -184,7 +184,7 @@ if(NOT configured EQUAL 0 AND EXISTS "${build_dir}")
     configure()
 endif()
 
-# build(<out> <result> <target>...): builds, with the compiler's messages in
+# build(<out> <result> <target>...): builds, a few files at a time, with the compiler's messages in
 # the C locale whatever the learner's (its Croatian translation would hide
 # the errors and warnings from the search below), and with the paths of the
 # learner's files as the learner knows them.
@@ -192,7 +192,7 @@ string(ASCII 27 escape)
 function(build out result)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
-                "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --target ${ARGN}
+                "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --parallel 4 --target ${ARGN}
         RESULT_VARIABLE built OUTPUT_VARIABLE output ERROR_VARIABLE output)
     string(REPLACE "${root_dir}/" "" output "${output}")
     string(REPLACE "${project_dir}/" "" output "${output}")
@@ -201,15 +201,11 @@ function(build out result)
     set(${result} "${built}" PARENT_SCOPE)
 endfunction()
 
-set(judges "")
-foreach(exercise IN LISTS usable)
-    list(APPEND judges "${exercise}_judge")
-endforeach()
 set(broken "")
 if(NOT configured EQUAL 0)
     set(broken "${configure_output}")
-elseif(judges)
-    build(judge_output judges_built ${judges})
+elseif(usable)
+    build(judge_output judges_built judges)
     if(NOT judges_built EQUAL 0)
         set(broken "${judge_output}")
     endif()
