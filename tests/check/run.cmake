@@ -8,13 +8,11 @@
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
-# The writing exercises, as the check reads them from exercises/list.txt.
-file(STRINGS "${root}/exercises/list.txt" entries REGEX "^write/")
-set(exercises "")
-foreach(entry IN LISTS entries)
-    string(REGEX REPLACE "^write/" "" name "${entry}")
-    list(APPEND exercises "${name}")
-endforeach()
+# The writing exercises, from exercises/list.txt.
+include("${root}/exercises/exercise.cmake")
+exercise_list(entries "${root}")
+list(FILTER entries INCLUDE REGEX "^write/")
+list(TRANSFORM entries REPLACE "^write/" "" OUTPUT_VARIABLE exercises)
 set(keywords STATUS ENV PRINTED_IN COMPILER EVERY TWICE NOT_STARTED FIRST BREAK_CACHE output
     ${exercises})
 
@@ -126,8 +124,9 @@ function(check_case name)
         # and each exercise's file as the case names it.
         set(exercises_dir "${WORK_DIR}/tree/exercises")
         file(REMOVE_RECURSE "${WORK_DIR}/tree")
-        file(MAKE_DIRECTORY "${exercises_dir}")
-        file(COPY_FILE "${root}/exercises/list.txt" "${exercises_dir}/list.txt")
+        list(TRANSFORM exercises PREPEND "write/" OUTPUT_VARIABLE write_entries)
+        string(JOIN "\n" list_text ${write_entries})
+        file(WRITE "${exercises_dir}/list.txt" "${list_text}\n")
         set(strict ON)
         foreach(exercise IN LISTS named)
             set(file "${file_${exercise}}")

@@ -31,17 +31,11 @@ endforeach()
 get_filename_component(exercises_dir "${EXERCISES_DIR}" ABSOLUTE)
 set(build_dir "${WORK_DIR}/build")
 
-# The first of these that is set and not empty decides, as for gettext;
-# a value that starts with "hr" asks for Croatian.
-set(language en)
-foreach(variable IN ITEMS LANGUAGE LC_ALL LC_MESSAGES LANG)
-    if(NOT "$ENV{${variable}}" STREQUAL "")
-        if("$ENV{${variable}}" MATCHES "^hr")
-            set(language hr)
-        endif()
-        break()
-    endif()
-endforeach()
+# The learner's language, as try.cmake reads it (exercise.cmake): the first
+# of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set decides.
+get_filename_component(project_dir "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
+include("${project_dir}/exercises/exercise.cmake")
+exercise_language(language)
 
 # say(<English> <Croatian>): a line of the report in the learner's language.
 function(say english croatian)
@@ -56,7 +50,9 @@ function(say english croatian)
 endfunction()
 
 # The exercises, in the order of exercises/list.txt: each write/<name> entry
-# is exercises/write/<name>/<name>.cpp, judged by the code beside it.
+# is exercises/write/<name>/<name>.cpp, judged by the code beside it. The
+# list is read here without exercise_list's checks, so that a folder the
+# learner has lost is reported for itself, and the others still checked.
 file(STRINGS "${exercises_dir}/list.txt" entries REGEX "^write/")
 set(exercises "")
 foreach(entry IN LISTS entries)
@@ -91,7 +87,6 @@ endif()
 # own file in the compiler's messages; a byte-order mark, which would then
 # stand inside the file, is left out.
 get_filename_component(root_dir "${exercises_dir}/.." ABSOLUTE)
-get_filename_component(project_dir "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 set(learner_dir "${WORK_DIR}/learner")
 file(MAKE_DIRECTORY "${learner_dir}")
 set(usable "")
