@@ -242,18 +242,18 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         caseLines(given);
         break;
     case Ending::MemoryLimit:
-        header({"the function asked for more memory than the check allows (" +
+        header({"the function asked for more memory than the check allows\n(" +
                     mebibytes(limits.memoryBytes) + ")" + inThisCase,
-                "funkcija je zatražila više memorije nego što provjera dopušta (" +
+                "funkcija je zatražila više memorije nego što provjera dopušta\n(" +
                     mebibytes(limits.memoryBytes) + ")" + inThisCase});
         caseLines(given);
         break;
     case Ending::ProcessesLeft:
-        header({"the function returned, but left processes running, which the check\nended"
-                "; a function must not leave processes behind" +
+        header({"the function returned, but left processes running,\nwhich the check ended: "
+                "a function must not leave processes behind" +
                     inThisCase,
-                "funkcija je završila, ali su iza nje ostali pokrenuti procesi, koje je\n"
-                "provjera zaustavila; funkcija ne smije ostaviti procese iza sebe" +
+                "funkcija je završila, ali su iza nje ostali pokrenuti\nprocesi, koje je provjera "
+                "zaustavila: funkcija ne smije ostaviti procese iza sebe" +
                     inThisCase});
         caseLines(given);
         break;
