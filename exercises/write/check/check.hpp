@@ -15,7 +15,7 @@
 
 namespace check {
 
-// The language check.cmake asks for, as the checker's first argument.
+// The language of the report, which check.cmake passes to the judge.
 enum class Language : std::uint8_t { English, Croatian };
 
 // A text in both languages.
