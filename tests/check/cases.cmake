@@ -68,6 +68,9 @@ check_case(second_number_lost
 check_case(swap_without_helper
     zamijeni zamijeni.xor.cpp "Call:      zamijeni(&broj, &broj)" "After:     broj = 0"
         "Expected:  broj = 5" "Swapping a number with itself" "without a helper variable")
+check_case(swap_without_helper_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.xor.cpp "Zamjena bez pomoćne varijable (operatorom ^ ili operatorima + i -)"
+        "kad oba parametra upućuju na istu varijablu" NOT "označavaju isti broj")
 check_case(copies_swapped
     zamijeniReferencama zamijeniReferencama.copies-swapped.cpp "Nothing changed for the caller"
         "Swapping copies of them")

@@ -241,6 +241,11 @@ function(check_case name)
         OUTPUT_VARIABLE survivors)
 
     set(faults "")
+    # A line of the check's own words (indented by four) never begins inside
+    # code, as "-)" or ";" would.
+    if(report MATCHES "\n    (-\\)|\\)|;)")
+        string(APPEND faults "a line of the report begins inside code\n")
+    endif()
     if(NOT survivors STREQUAL "")
         string(APPEND faults "processes outlived the check:\n${survivors}")
     endif()
