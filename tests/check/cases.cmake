@@ -165,8 +165,9 @@ check_case(address_for_value
     zamijeni zamijeni.address-for-value.cpp "does not compile" "invalid conversion"
         "An address (&, or a pointer's name without *) stands where a number was meant")
 check_case(own_main
-    zamijeni zamijeni.own-main.cpp "does not compile" "multiple definition of `main'"
-        "The checker brings its own main" NOT "collect2")
+    zamijeni zamijeni.own-main.cpp "does not compile"
+        "exercises/write/zamijeni/zamijeni.cpp:13: multiple definition of `main'"
+        "The checker brings its own main" NOT "collect2" NOT "first defined" NOT "learner/")
 
 # The learner's code at its worst: each is fenced, told for what it is, and
 # leaves nothing running.
@@ -199,9 +200,9 @@ check_case(includes_the_checker
 # Each exercise on its own: a file missing, empty or unreadable is told, and
 # the others are checked all the same.
 check_case(starter_missing
-    zamijeni missing "there is no file exercises/write/zamijeni/zamijeni.cpp"
+    zamijeni missing "the file is not there: exercises/write/zamijeni/zamijeni.cpp"
     podijeli solution "podijeli.cpp: solved"
-    zamijeniReferencama empty "is empty"
+    zamijeniReferencama empty "the file is empty"
     output "Solved: 1 of 3.")
 check_case(starter_unreadable
     zamijeni folder "cannot be read"

@@ -189,6 +189,12 @@ function(build out result)
         COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
                 "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --parallel 4 --target ${ARGN}
         RESULT_VARIABLE built OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    # The linker names the copy the compiler was given; the learner knows
+    # the file, and the object file that defined something first is noise.
+    foreach(exercise IN LISTS usable)
+        string(REPLACE "${learner_dir}/${exercise}.cpp" "${shown_${exercise}}" output "${output}")
+    endforeach()
+    string(REGEX REPLACE "; [^\n]*: first defined here" "" output "${output}")
     string(REPLACE "${root_dir}/" "" output "${output}")
     string(REPLACE "${project_dir}/" "" output "${output}")
     string(REGEX REPLACE "${escape}\\[[0-9;]*[mK]" "" output "${output}")
@@ -262,20 +268,30 @@ foreach(exercise IN LISTS exercises)
     message("")
     set(shown "${shown_${exercise}}")
     if(problem_${exercise} STREQUAL "missing")
-        say("${exercise}.cpp: there is no file ${shown}. Restore it (`git checkout ${shown}`,
-or from the project's download) and run the check again."
-            "${exercise}.cpp: nema datoteke ${shown}. Vratite je (`git checkout ${shown}`
-ili iz preuzetog projekta) i ponovite provjeru.")
+        say("${exercise}.cpp: the file is not there:
+    ${shown}
+    Restore it from the project's download, or with
+        git checkout -- ${shown}
+    and run the check again."
+            "${exercise}.cpp: datoteke nema:
+    ${shown}
+    Vratite je iz preuzetog projekta ili naredbom
+        git checkout -- ${shown}
+    i ponovite provjeru.")
         continue()
     elseif(problem_${exercise} STREQUAL "unreadable")
-        say("${exercise}.cpp: ${shown} cannot be read (is it a folder, or has its
-permission to read been taken away?)."
-            "${exercise}.cpp: datoteka ${shown} ne može se pročitati (je li to mapa ili
-joj je oduzeto dopuštenje za čitanje?).")
+        say("${exercise}.cpp: the file cannot be read (is it a folder, or has its
+permission to read been taken away?):
+    ${shown}"
+            "${exercise}.cpp: datoteka se ne može pročitati (je li to mapa ili joj je
+oduzeto dopuštenje za čitanje?):
+    ${shown}")
         continue()
     elseif(problem_${exercise} STREQUAL "empty")
-        say("${exercise}.cpp: ${shown} is empty: it must hold the function ${exercise}."
-            "${exercise}.cpp: datoteka ${shown} je prazna: mora sadržavati funkciju ${exercise}.")
+        say("${exercise}.cpp: the file is empty, and must hold the function:
+    ${shown}"
+            "${exercise}.cpp: datoteka je prazna, a mora sadržavati funkciju:
+    ${shown}")
         continue()
     endif()
 
