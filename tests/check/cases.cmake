@@ -193,6 +193,10 @@ check_case(forged_verdict
 check_case(forged_before_main
     zamijeni zamijeni.constructor.cpp "ended with status 0 before its main began"
         "a global variable's constructor" "It wrote: @solved")
+check_case(prints_before_main
+    zamijeni zamijeni.constructor-prints.cpp "zamijeni.cpp: not solved yet"
+        "It wrote: Pozdrav prije maina" "bytes of it before main began"
+        "a global variable's constructor")
 check_case(includes_the_checker
     zamijeni zamijeni.includes-checker.cpp "does not compile"
         "may include only the standard library's headers")

@@ -173,6 +173,17 @@ void Judge::wrote(const Run& run) const
     for (const std::string& line : lines) {
         std::cout << "        " << line << '\n';
     }
+    if (run.beforeMain > 0) {
+        std::cout << in(language_,
+                        {"        (" + std::to_string(run.beforeMain) +
+                             " bytes of it before main began: code outside any function,\n"
+                             "        such as a global variable's constructor)",
+                         "        (od toga " +
+                             counted(run.beforeMain, {"bajt", "bajta", "bajtova"}) +
+                             " prije nego što je počeo main: kod izvan svake\n"
+                             "        funkcije, primjerice konstruktor globalne varijable)"})
+                  << '\n';
+    }
     const std::uint64_t all = run.out.size + run.err.size;
     if (all > quoted) {
         const std::uint64_t more = all - quoted;
