@@ -251,10 +251,11 @@ if("session" IN_LIST PARTS)
     without_threads(session "${session}")
     made_session("${session_file}" "${session}" session_file)
 
-    # The prompt, as a learner meets it: the README's command, run where the
-    # Debug build is build/debug/pokazivac, and gdb/prompt.gdb typed at it.
-    # gdb, read from a pipe, writes "(gdb) " but not the command; each is put
-    # back after its prompt. The width is unlimited, as the page says.
+    # The prompt, as a learner meets it: the debugger page's command, run
+    # where the Debug build is build/debug/pokazivac, with gdb/prompt.gdb
+    # typed at it. gdb, read from a pipe, writes "(gdb) " but not the
+    # command; each is put back after its prompt. With no width, gdb breaks
+    # no line (the page says where a terminal's width would).
     set(prompt_dir "${WORK_DIR}/prompt")
     file(MAKE_DIRECTORY "${prompt_dir}/build/debug")
     file(COPY_FILE "${PROGRAM}" "${prompt_dir}/build/debug/pokazivac")
