@@ -26,9 +26,9 @@ if(POKAZIVAC_NODE)
     add_test(NAME steps.browser
         COMMAND "${POKAZIVAC_NODE}" "${PROJECT_SOURCE_DIR}/tests/browser/steps.test.mjs"
                 --skip-if-missing)
-    # Starting Chromium and walking six pages step by step takes about 20 s, and
-    # can pass the test presets' 60 s on a busy machine.
-    set_tests_properties(steps.browser PROPERTIES LABELS browser SKIP_RETURN_CODE 77 TIMEOUT 180)
+    # Chromium walks every page step by step, which takes longer than the test
+    # presets' 60 s allow on a busy machine; the browser gate allows as long.
+    set_tests_properties(steps.browser PROPERTIES LABELS browser SKIP_RETURN_CODE 77 TIMEOUT 300)
 else()
     message(STATUS "pokazivac: node was not found, so the step-by-step pages are not "
                    "tested in a browser (CI tests them: bash .ci/run browser)")
