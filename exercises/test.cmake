@@ -1,6 +1,5 @@
-# The test of one exercise: makes its change in a copy of the program, builds
-# the copy with the README's one-line command and checks the result the
-# exercise states.
+# The test of one exercise: builds its program (its pokazivac.cpp) with the
+# README's one-line command and checks the result the exercise states.
 #   cmake -DEXERCISE=<folder> -DCOMPILER=<c++> -DCOMPILER_ID=<GNU|Clang|...>
 #         -DWORK_DIR=<dir> -P exercises/test.cmake
 # What an exercise states is in files beside its change.diff:
@@ -25,18 +24,19 @@ include("${root}/exercises/exercise.cmake")
 exercise_results("${EXERCISE}")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
-exercise_write_changed("${root}" "${EXERCISE}" "${WORK_DIR}/pokazivac.cpp")
+file(MAKE_DIRECTORY "${WORK_DIR}")
 
 # The command the README gives a learner without CMake, with the compiler's
 # messages in English whatever the machine's language (GCC has a Croatian
 # translation), as the exercises quote them.
 set(ENV{LC_ALL} C)
 execute_process(
-    COMMAND "${COMPILER}" -std=c++17 -Wall -Wextra pokazivac.cpp -o exercise
+    COMMAND "${COMPILER}" -std=c++17 -Wall -Wextra "${EXERCISE}/pokazivac.cpp" -o exercise
     WORKING_DIRECTORY "${WORK_DIR}"
     RESULT_VARIABLE compiled
     OUTPUT_VARIABLE compiler_output
-    ERROR_VARIABLE compiler_output)
+    ERROR_VARIABLE compiler_output
+    TIMEOUT 60)
 
 # The compiler's message must hold the words the exercise gives for this compiler.
 function(expect_words file what)
@@ -50,7 +50,7 @@ endfunction()
 
 if(refused)
     if(compiled EQUAL 0)
-        message(FATAL_ERROR "the edited program compiled; the exercise says the compiler "
+        message(FATAL_ERROR "the exercise's program compiled; the exercise says the compiler "
                             "refuses it:\n${compiler_output}")
     endif()
     expect_words(refused.txt "refused the program")
@@ -58,7 +58,7 @@ if(refused)
     return()
 endif()
 if(NOT compiled EQUAL 0)
-    message(FATAL_ERROR "the edited program does not compile:\n${compiler_output}")
+    message(FATAL_ERROR "the exercise's program does not compile:\n${compiler_output}")
 endif()
 if(warning)
     expect_words(warning.txt "built the program")
@@ -74,7 +74,10 @@ execute_process(
     OUTPUT_VARIABLE printed
     ERROR_VARIABLE errors
     TIMEOUT 10)
-if(signal)
+if(status STREQUAL "Process terminated due to timeout")
+    message(FATAL_ERROR "the exercise's program did not end within 10 seconds; it wrote:\n"
+                        "${printed}${errors}")
+elseif(signal)
     # execute_process names a signal that ended the child in words of its own.
     file(STRINGS "${EXERCISE}/signal.txt" name LIMIT_COUNT 1)
     set(SIGSEGV "Segmentation fault")
@@ -91,7 +94,7 @@ if(signal)
                             "\"${status}\", writing:\n${printed}${errors}")
     endif()
 elseif(NOT status EQUAL 0 OR NOT errors STREQUAL "")
-    message(FATAL_ERROR "the edited program ended with \"${status}\", writing:\n${errors}")
+    message(FATAL_ERROR "the exercise's program ended with \"${status}\", writing:\n${errors}")
 endif()
 
 # The stated output, line by line and word by word. A stands for the address
@@ -100,7 +103,7 @@ endif()
 file(READ "${EXERCISE}/output.txt" expected)
 exercise_split_lines(want "${expected}")
 exercise_split_lines(got "${printed}")
-set(in_all "the exercise says:\n${expected}but the edited program printed:\n${printed}")
+set(in_all "the exercise says:\n${expected}but the exercise's program printed:\n${printed}")
 if(NOT printed MATCHES "(^|\n)$")
     message(FATAL_ERROR "the last line printed has no newline; ${in_all}")
 endif()

@@ -1,10 +1,12 @@
-# Remakes the step-by-step pages in docs/steps/ from real runs: builds the
-# program, and the program as exercises 1 and 2 change it, unoptimized, runs
-# each under gdb with tools/trace/trace.py, writes each trace and its pages in
-# English and Croatian, then takes the screenshots the READMEs show.
+# Remakes the step-by-step pages in docs/steps/ from real runs (tools/update.cmake
+# runs it): builds the program, and the programs of the exercises the pages
+# show, unoptimized, runs each under gdb with tools/trace/trace.py, writes
+# each trace and its pages in English and Croatian, then takes the
+# screenshots the READMEs show.
 #   cmake -P tools/trace/remake.cmake
 # The screenshots need node and Chromium, and tests/browser's packages
-# (npm ci --prefix tests/browser); -DSCREENSHOTS=OFF leaves them as they are.
+# (npm ci --prefix tests/browser); where they are missing, or with
+# -DSCREENSHOTS=OFF, the screenshots are left as they are.
 #
 # With -DCHECK=ON it writes nothing in docs/ and fails when a kept trace or
 # page no longer matches a fresh run of the source (the test does this):
@@ -17,7 +19,6 @@ set(steps "${root}/docs/steps")
 if(NOT DEFINED WORK_DIR)
     set(WORK_DIR "${root}/build/steps")
 endif()
-option(SCREENSHOTS "Take the screenshots" ON)
 # The kept traces are GCC's: other compilers stop on other lines at -O0.
 if(NOT DEFINED COMPILER)
     find_program(COMPILER g++ REQUIRED)
@@ -26,58 +27,95 @@ if(NOT DEFINED GDB)
     find_program(GDB gdb REQUIRED)
 endif()
 
-# Each page: its name, then the exercise whose change it shows (none for the
-# program as it is).
-set(pages "pokazivac:" "by-value:exercises/change/01-by-value"
-          "by-reference:exercises/change/02-by-reference")
+# The pages: the program's own, and one for each of these exercises, named
+# by its folder's name. A page shows the exercise's number and title, which
+# come from exercises/list.txt and its en.md and hr.md.
+set(pages pokazivac change/by-value change/by-reference)
+exercise_list(entries "${root}")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 # Each page is the same shell around its own trace, in each language.
 file(READ "${root}/tools/trace/page.html.in" shell)
 set(stale "")
+# A Python string literal of <text>, for the arguments gdb hands trace.py.
+function(python_string out text)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "'" "\\'" text "${text}")
+    set(${out} "'${text}'" PARENT_SCOPE)
+endfunction()
+
 foreach(page IN LISTS pages)
-    string(REPLACE ":" ";" page "${page}")
-    list(GET page 0 name)
     set(source "${root}/src/pokazivac.cpp")
-    list(GET page 1 exercise)
-    if(NOT exercise STREQUAL "")
-        set(source "${WORK_DIR}/${name}/pokazivac.cpp")
-        exercise_write_changed("${root}" "${root}/${exercise}" "${source}")
+    set(exercise "None")
+    get_filename_component(name "${page}" NAME)
+    if(NOT page STREQUAL "pokazivac")
+        set(source "${root}/exercises/${page}/pokazivac.cpp")
+        list(FIND entries "${page}" number)
+        if(number EQUAL -1)
+            message(FATAL_ERROR "exercises/list.txt does not list ${page}, which a page shows")
+        endif()
+        math(EXPR number "${number} + 1")
+        exercise_title(en "${root}/exercises/${page}" en)
+        exercise_title(hr "${root}/exercises/${page}" hr)
+        python_string(en "${en}")
+        python_string(hr "${hr}")
+        set(exercise "{'number': ${number}, 'title': {'en': ${en}, 'hr': ${hr}}}")
     endif()
 
     set(program "${WORK_DIR}/${name}.program")
     execute_process(
         COMMAND "${COMPILER}" -std=c++17 -g -O0 "${source}" -o "${program}"
-        RESULT_VARIABLE compiled)
+        RESULT_VARIABLE compiled
+        TIMEOUT 60)
     if(NOT compiled EQUAL 0)
         message(FATAL_ERROR "${source} does not compile")
     endif()
 
     set(trace "${steps}/${name}.trace.js")
-    set(arguments "'source': '${source}', 'trace': '${trace}'")
-    if(CHECK)
-        string(APPEND arguments ", 'check': True")
+    python_string(source_literal "${source}")
+    python_string(trace_literal "${trace}")
+    set(arguments "'source': ${source_literal}, 'trace': ${trace_literal}, 'exercise': ${exercise}")
+    # A kept trace that matches a fresh run (its addresses aside, which move
+    # with the checkout's path) is kept as it is; only a stale one is written.
+    set(modes check)
+    if(NOT CHECK AND EXISTS "${trace}")
+        set(modes check write)
+    elseif(NOT CHECK)
+        set(modes write)
     endif()
-    # gdb reads its command line, and hands Python file names, in the
-    # locale's character set: UTF-8, for a checkout whose path is not ASCII.
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
-                "${GDB}" -q -batch -nx -ex "python trace_args = {${arguments}}"
-                -x "${root}/tools/trace/trace.py" "${program}"
-        RESULT_VARIABLE traced
-        OUTPUT_VARIABLE said
-        ERROR_VARIABLE said)
-    string(STRIP "${said}" said)
-    # gdb -batch ends with status 0 even where the script failed, so the
-    # script's last line, which it writes only when done, is what counts.
-    string(REGEX MATCH "[^\n]*$" summary "${said}")
-    if(traced EQUAL 0 AND summary MATCHES "^${name}\\.trace\\.js: (matches a fresh run, )?[0-9]+ steps$")
-        message(STATUS "${summary}")
-    else()
+    foreach(mode IN LISTS modes)
+        set(given "${arguments}")
+        if(mode STREQUAL "check")
+            string(APPEND given ", 'check': True")
+        endif()
+        # gdb reads its command line, and hands Python file names, in the
+        # locale's character set: UTF-8, for a checkout whose path is not ASCII.
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
+                    "${GDB}" -q -batch -nx -ex "python trace_args = {${given}}"
+                    -x "${root}/tools/trace/trace.py" "${program}"
+            RESULT_VARIABLE traced
+            OUTPUT_VARIABLE said
+            ERROR_VARIABLE said
+            TIMEOUT 60)
+        string(STRIP "${said}" said)
+        if(traced STREQUAL "Process terminated due to timeout")
+            string(APPEND said "\n${name}: the run under gdb did not end within 60 seconds")
+        endif()
+        # gdb -batch ends with status 0 even where the script failed, so the
+        # script's last line, which it writes only when done, is what counts.
+        string(REGEX MATCH "[^\n]*$" summary "${said}")
+        set(pattern "^${name}\\.trace\\.js: (matches a fresh run, )?[0-9]+ steps$")
+        if(traced EQUAL 0 AND summary MATCHES "${pattern}")
+            message(STATUS "${summary}")
+            break()
+        elseif(NOT CHECK AND mode STREQUAL "check")
+            continue()
+        endif()
         message("${said}")
         string(APPEND stale " ${name}.trace.js")
-    endif()
+    endforeach()
 
     set(TRACE "${name}.trace.js")
     foreach(lang IN ITEMS en hr)
@@ -105,18 +143,31 @@ endforeach()
 
 if(NOT stale STREQUAL "")
     if(CHECK)
-        message(FATAL_ERROR "stale:${stale}; remake them with: cmake -P tools/trace/remake.cmake")
+        message(FATAL_ERROR "stale:${stale}; remake them with: cmake -P tools/update.cmake")
     endif()
     message(FATAL_ERROR "not made:${stale}")
 elseif(CHECK)
     return()
 endif()
+# The screenshots need what the browser tests need; without it they stay.
+find_program(NODE node)
+find_program(CHROMIUM NAMES chromium chromium-browser)
+if(NOT DEFINED SCREENSHOTS)
+    set(SCREENSHOTS OFF)
+    if(NODE AND (CHROMIUM OR DEFINED ENV{CHROMIUM})
+       AND EXISTS "${root}/tests/browser/node_modules/puppeteer-core")
+        set(SCREENSHOTS ON)
+    else()
+        message(STATUS "the screenshots are left as they are: they need node, Chromium and "
+                       "npm ci --prefix tests/browser")
+    endif()
+endif()
 if(SCREENSHOTS)
-    find_program(NODE node REQUIRED)
     execute_process(
         COMMAND "${NODE}" "${root}/tools/trace/screenshots.mjs"
-        RESULT_VARIABLE shot)
+        RESULT_VARIABLE shot
+        TIMEOUT 300)
     if(NOT shot EQUAL 0)
-        message(FATAL_ERROR "the screenshots were not taken")
+        message(FATAL_ERROR "the screenshots were not taken: ${shot}")
     endif()
 endif()

@@ -1,6 +1,0 @@
-int main()
-{
-    int a = 1;
-    int b = 2;
-    return a + b;
-}

@@ -1,8 +1,0 @@
-#include <iostream>
-
-int main()
-{
-    int a = 1;
-    std::cout << a + 1 << std::endl;
-    return 0;
-}

@@ -1,0 +1,27 @@
+# The cases of tools/update.cmake (its programs and documents), each run in a
+# copy of the checkout after one edit:
+#   update_case(<name> EDIT <file> REPLACE <old> WITH <new>
+#               [ADD <folder>] EXPECT <regex>... [FAILS])
+# EDIT: in <file>, <old> (found once) becomes <new>; with ADD, <file> is
+# first a copy of src/pokazivac.cpp in the new exercise <folder>, which is
+# added to exercises/list.txt with the results of change/by-value. What the
+# update writes, its runs of spaces and newlines made one space, must match
+# each regex; it must end with status 0, after
+# which the copy must be up to date and each exercise's change.diff must
+# give its pokazivac.cpp from src/pokazivac.cpp; or, with FAILS, end with
+# another status and leave every file as it was.
+update_case(comment_reworded EDIT src/pokazivac.cpp
+    REPLACE "// variable, and the address itself stays the same."
+    WITH "// variable, while the address itself stays just the same.\n// (One line more.)"
+    EXPECT "remade exercises/change/by-value/pokazivac.cpp" "remade README.md")
+update_case(comment_the_exercise_changes EDIT src/pokazivac.cpp
+    REPLACE "what the caller sees after the call." WITH "what the caller sees once it returns."
+    EXPECT "exercises/change/by-value: the exercise changes lines that have changed"
+           "what the caller sees once it returns\\." FAILS)
+update_case(program_edited_in_the_change EDIT exercises/change/by-value/pokazivac.cpp
+    REPLACE "kopija = 505;" WITH "kopija = 506;"
+    EXPECT "exercises/change/by-value: change.diff does not undo what pokazivac.cpp holds" FAILS)
+update_case(new_exercise EDIT exercises/change/print-sizeof/pokazivac.cpp ADD change/print-sizeof
+    REPLACE "std::cout << broj << std::endl;                              // read directly"
+    WITH "std::cout << sizeof(broj) << std::endl;                      // its size"
+    EXPECT "remade exercises/change/print-sizeof/change.diff")
