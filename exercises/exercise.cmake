@@ -21,9 +21,10 @@ function(exercise_list out root)
         string(STRIP "${line}" line)
         if(line STREQUAL "" OR line MATCHES "^#")
             continue()
-        elseif(NOT line MATCHES "^(change|wrong|write)/[A-Za-z][A-Za-z0-9-]*$")
+        elseif(NOT line MATCHES "^(change|wrong|write|debug)/[A-Za-z][A-Za-z0-9-]*$")
             message(FATAL_ERROR "exercises/list.txt: \"${line}\" is no exercise; a line is "
-                                "change/<name>, wrong/<name> or write/<name>, with no number")
+                                "change/<name>, wrong/<name>, write/<name> or debug/<name>, "
+                                "with no number")
         elseif(NOT IS_DIRECTORY "${root}/exercises/${line}")
             message(FATAL_ERROR "exercises/list.txt names exercises/${line}, which is no folder")
         elseif(line IN_LIST entries)

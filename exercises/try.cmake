@@ -81,6 +81,13 @@ elseif(entry MATCHES "^write/")
             "cmake --workflow --preset check"
          HR "U vježbi ${entry} funkciju pišete sami. Provjerite je naredbom: "
          "cmake --workflow --preset check")
+elseif(entry MATCHES "^debug/")
+    set(start "cmake --preset debug && cmake --build --preset debug && "
+              "gdb -q -x gdb/stop-in-postaviBroj.gdb build/debug/pokazivac")
+    fail(EN "Exercise ${entry} is done in gdb. Start it with:\n  ${start}\nand type at the "
+            "(gdb) prompt the commands in exercises/${entry}/commands.gdb."
+         HR "Vježba ${entry} radi se u gdb-u. Pokrenite ga naredbom:\n  ${start}\ni u odzivnik "
+            "(gdb) upišite naredbe iz datoteke exercises/${entry}/commands.gdb.")
 endif()
 
 set(folder "${root}/exercises/${entry}")

@@ -2,6 +2,7 @@
 // and the prompt it leaves a learner at. Checks what both are there to show:
 // the address postaviBroj gets is the address of main's broj, the program
 // prints that same address, and the store through it changes broj.
+#include "case_name.hpp"
 #include "process.hpp"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,21 @@ std::string addressOf(const std::string& value)
     return std::regex_match(value, match, pointer) ? std::string(match[1]) : "";
 }
 
+// Line 4 of the program's output among gdb's lines: the address of broj, as
+// the program prints it; empty where the first four lines are not there.
+std::string lineFourIn(const std::vector<std::string>& lines)
+{
+    const std::vector<std::string> report{"Prije pozivanja funkcije", "5", "5"};
+    const auto heading = std::search(lines.begin(), lines.end(), report.begin(), report.end());
+    return std::distance(heading, lines.end()) > 3 ? *std::next(heading, 3) : "";
+}
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 // Runs gdb on the debug program with the script, and with what it reads
 // from standard input.
 process::Outcome underGdb(std::vector<std::string> options, const std::string& script,
@@ -120,12 +136,9 @@ TEST(DebuggerSession, AdresaAndBrojsAddressAndLineFourAreOneAddress)
     auto values = valuesIn(lines);
     const std::string adresa = addressOf(values["1"]);
     const std::string brojsAddress = addressOf(values["2"]);
-    const std::vector<std::string> report{"Prije pozivanja funkcije", "5", "5"};
-    const auto heading = std::search(lines.begin(), lines.end(), report.begin(), report.end());
-    ASSERT_GT(std::distance(heading, lines.end()), 3)
-        << "the program's first four lines are not in the session\n"
-        << said();
-    const std::string lineFour = *std::next(heading, 3);
+    const std::string lineFour = lineFourIn(lines);
+    ASSERT_FALSE(lineFour.empty()) << "the program's first four lines are not in the session\n"
+                                   << said();
 
     ASSERT_FALSE(adresa.empty()) << "print adresa gave no pointer as $1\n" << said();
     EXPECT_EQ(brojsAddress, adresa) << said();
@@ -136,9 +149,9 @@ TEST(DebuggerSession, AdresaAndBrojsAddressAndLineFourAreOneAddress)
 // of it must turn up, in order, in a real session.
 TEST(DebuggerSession, MatchesTheTranscriptTheReadmesShow)
 {
-    std::ifstream file(POKAZIVAC_GDB_TRANSCRIPT);
-    ASSERT_TRUE(file) << "cannot read " << POKAZIVAC_GDB_TRANSCRIPT;
-    const std::string transcript{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_TRUE(std::ifstream(POKAZIVAC_GDB_TRANSCRIPT))
+        << "cannot read " << POKAZIVAC_GDB_TRANSCRIPT;
+    const std::string transcript = contentsOf(POKAZIVAC_GDB_TRANSCRIPT);
     const std::vector<std::string> lines = linesOf(session().out);
     auto next = lines.begin();
     for (const auto& expected : linesOf(transcript)) {
@@ -175,12 +188,12 @@ const process::Outcome& prompt()
     return outcome;
 }
 
-// The lines of the prompt's output, each without the "(gdb) " that gdb, at a
+// The lines gdb wrote at a prompt, each without the "(gdb) " that gdb, at a
 // prompt fed from a pipe, writes before each answer.
-std::vector<std::string> promptLines()
+std::vector<std::string> promptLines(const process::Outcome& outcome = prompt())
 {
     const std::string gdbPrompt = "(gdb) ";
-    std::vector<std::string> lines = linesOf(prompt().out);
+    std::vector<std::string> lines = linesOf(outcome.out);
     for (std::string& line : lines) {
         if (line.compare(0, gdbPrompt.size(), gdbPrompt) == 0) {
             line.erase(0, gdbPrompt.size());
@@ -210,5 +223,80 @@ TEST(DebuggerPrompt, AnswersTheReadmesCommandsWithTheProgramStoppedInPostaviBroj
         << said(prompt());
     EXPECT_TRUE(process::exitedWith(prompt(), 0)) << "gdb " << process::howItEnded(prompt());
 }
+
+// The exercises done in gdb, the debug/ folders of exercises/list.txt: each
+// gives the commands typed at the prompt (commands.gdb) and the lines gdb
+// must answer with, in that order (answers.txt), A standing for the address
+// of broj, as line 4 of the output shows it. Spaces and tabs count alike.
+struct DebuggerExerciseCase {
+    std::string folder; // debug/bytes
+    std::string name;
+};
+
+std::vector<DebuggerExerciseCase> debuggerExercises()
+{
+    std::vector<DebuggerExerciseCase> cases;
+    std::istringstream list(POKAZIVAC_DEBUG_EXERCISES);
+    for (std::string folder; std::getline(list, folder, ',');) {
+        std::string name = folder.substr(folder.find('/') + 1);
+        std::replace(name.begin(), name.end(), '-', '_');
+        cases.push_back({folder, name});
+    }
+    return cases;
+}
+
+// The words of a line, each run of spaces and tabs one break.
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::istringstream stream(line);
+    return {std::istream_iterator<std::string>(stream), {}};
+}
+
+// An answer's words with A, as a word or before a colon, made the address.
+std::vector<std::string> withAddress(std::vector<std::string> words, const std::string& address)
+{
+    for (std::string& word : words) {
+        if (word == "A" || word == "A:") {
+            word.replace(0, 1, address);
+        }
+    }
+    return words;
+}
+
+class DebuggerExercise : public testing::TestWithParam<DebuggerExerciseCase> {};
+
+TEST_P(DebuggerExercise, GdbAnswersTheExercisesCommandsAsItStates)
+{
+    const std::string folder = std::string(POKAZIVAC_EXERCISES) + "/" + GetParam().folder;
+    ASSERT_TRUE(std::ifstream(folder + "/commands.gdb"))
+        << "cannot read " << folder << "/commands.gdb";
+    ASSERT_TRUE(std::ifstream(folder + "/answers.txt"))
+        << "cannot read " << folder << "/answers.txt";
+    const process::Outcome outcome = underGdb({}, POKAZIVAC_GDB_PROMPT_SCRIPT, process::Input::Text,
+                                              contentsOf(folder + "/commands.gdb"));
+    const std::vector<std::string> lines = promptLines(outcome);
+    const std::string address = lineFourIn(lines);
+    ASSERT_FALSE(address.empty()) << "the program's first four lines are not there\n"
+                                  << said(outcome);
+
+    const std::vector<std::string> answers = linesOf(contentsOf(folder + "/answers.txt"));
+    ASSERT_FALSE(answers.empty()) << folder << "/answers.txt states no answer";
+    auto next = lines.begin();
+    for (const auto& answer : answers) {
+        const std::vector<std::string> expected = withAddress(wordsOf(answer), address);
+        next = std::find_if(next, lines.end(),
+                            [&](const std::string& line) { return wordsOf(line) == expected; });
+        if (next == lines.end()) {
+            FAIL() << "gdb did not answer \"" << answer << "\" (A: " << address
+                   << ") after the lines before it in answers.txt\n"
+                   << said(outcome);
+        }
+        ++next;
+    }
+    EXPECT_TRUE(process::exitedWith(outcome, 0)) << "gdb " << process::howItEnded(outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercises, DebuggerExercise, testing::ValuesIn(debuggerExercises()),
+                         CaseName());
 
 } // namespace

@@ -40,6 +40,9 @@ try_case(past_the_last ARGS @PAST@ EXPECT "There is no exercise \"@PAST@\"\\." F
 try_case(written_by_the_learner ARGS write/zamijeni
          EXPECT "you write the function yourself\\. Check it with: cmake --workflow --preset check"
          FAILS)
+try_case(in_the_debugger ARGS debug/bytes
+         EXPECT "is done in gdb\\. Start it with:\n  cmake --preset debug && " "commands\\.gdb\\."
+         FAILS)
 try_case(waits SETUP locked ARGS change/by-value EXPECT "Waiting for another exercises/try.cmake")
 try_case(twice SETUP twice ARGS change/by-value
          EXPECT "ended with status 0\\.(.|\n)*ended with status 0\\.")

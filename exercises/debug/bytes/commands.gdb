@@ -1,0 +1,7 @@
+up
+x/4xb &broj
+down
+next
+up
+x/4xb &broj
+continue
