@@ -19,6 +19,17 @@ else()
     message(STATUS "pokazivac: g++ was not found, so the step-by-step traces are not checked")
 endif()
 
+# The Croatian pages show the source's comments in Croatian: every comment of
+# the program and of each exercise's program must have its Croatian.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+    add_test(NAME steps.comments_translated
+        COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/trace/comments.py" "${PROJECT_SOURCE_DIR}")
+    set_tests_properties(steps.comments_translated PROPERTIES LABELS docs TIMEOUT 30)
+else()
+    message(STATUS "pokazivac: python3 was not found, so the comments' Croatian is not checked")
+endif()
+
 # Skipped, saying why, where Chromium or tests/browser's packages are
 # missing: a learner needs no browser to run the tests. CI runs them itself.
 find_program(POKAZIVAC_NODE node)

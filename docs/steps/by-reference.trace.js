@@ -630,5 +630,56 @@ window.TRACE = {
    ],
    "exit_status": 0
   }
+ ],
+ "exercise": {
+  "number": 2,
+  "title": {
+   "en": "Pass by reference: `std::int32_t&`",
+   "hr": "Prijenos po referenci: `std::int32_t&`"
+  }
+ },
+ "croatian": {
+  "1": "// Funkcija koja dobije adresu varijable svojeg pozivatelja može tu",
+  "2": "// varijablu promijeniti, a sama adresa pritom ostaje ista.",
+  "9": "// referenca je drugo ime za pozivateljevu varijablu, a ne kopija njezine",
+  "10": "// vrijednosti, pa pozivatelj nakon poziva vidi 505 upisan u nju.",
+  "16": "} // kraj imenskog prostora",
+  "21": "    // &broj je adresa varijable broj. Zbog const pokBroj ostaje na toj jednoj",
+  "22": "    // adresi; sama varijabla broj i dalje se može mijenjati.",
+  "25": "    // std::endl završava redak i odmah ga ispisuje: svaki je redak ispisan, i kroz",
+  "26": "    // cjevovod, prije nego što se izvede sljedeći korak. Pretvorba u const void*",
+  "27": "    // za std::int32_t* ništa ne mijenja, ali bez nje bi se pokazivač na znakove",
+  "28": "    // (char*, std::int8_t*) ispisao kao tekst, a ne kao adresa.",
+  "30": "    std::cout << broj << std::endl;                              // izravno čitanje",
+  "31": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",
+  "32": "    std::cout << static_cast<const void*>(pokBroj) << std::endl; // sama adresa",
+  "34": "    // Veže referencu uz samu varijablu broj: poziv navodi broj, a ne adresu.",
+  "37": "    std::cout << broj << std::endl; // 505, iako main tu vrijednost nigdje nije pridružio",
+  "41": "    // Izgubljeni ispis (pun disk, zatvoren opisnik datoteke) ne smije završiti kao",
+  "42": "    // uspjeh. Poruka se piše odjednom, sa znakom za novi redak, pa je ne može",
+  "43": "    // razdvojiti drugi program koji piše na isti standardni izlaz za greške."
+ },
+ "key_steps": [
+  {
+   "step": 7,
+   "shot": "1-before-the-call"
+  },
+  {
+   "step": 8,
+   "shot": "2-in-postaviBroj-before-the-store"
+  },
+  {
+   "step": 9,
+   "shot": "3-in-postaviBroj-after-the-store"
+  },
+  {
+   "step": 10,
+   "shot": "4-after-the-call"
+  },
+  {
+   "step": 9,
+   "shot": "memory-bytes",
+   "part": "memory"
+  }
  ]
 };

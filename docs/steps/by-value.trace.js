@@ -628,5 +628,56 @@ window.TRACE = {
    ],
    "exit_status": 0
   }
+ ],
+ "exercise": {
+  "number": 1,
+  "title": {
+   "en": "Pass the number by value",
+   "hr": "Prijenos po vrijednosti"
+  }
+ },
+ "croatian": {
+  "1": "// Funkcija koja dobije adresu varijable svojeg pozivatelja može tu",
+  "2": "// varijablu promijeniti, a sama adresa pritom ostaje ista.",
+  "9": "// kopija je kopija pozivateljeve vrijednosti, a ne njezina adresa, pa 505",
+  "10": "// upisan u nju ostaje ovdje: pozivateljeva varijabla zadržava što je imala.",
+  "16": "} // kraj imenskog prostora",
+  "21": "    // &broj je adresa varijable broj. Zbog const pokBroj ostaje na toj jednoj",
+  "22": "    // adresi; sama varijabla broj i dalje se može mijenjati.",
+  "25": "    // std::endl završava redak i odmah ga ispisuje: svaki je redak ispisan, i kroz",
+  "26": "    // cjevovod, prije nego što se izvede sljedeći korak. Pretvorba u const void*",
+  "27": "    // za std::int32_t* ništa ne mijenja, ali bez nje bi se pokazivač na znakove",
+  "28": "    // (char*, std::int8_t*) ispisao kao tekst, a ne kao adresa.",
+  "30": "    std::cout << broj << std::endl;                              // izravno čitanje",
+  "31": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",
+  "32": "    std::cout << static_cast<const void*>(pokBroj) << std::endl; // sama adresa",
+  "34": "    // Predaje kopiju vrijednosti varijable broj, a ne njezinu adresu.",
+  "37": "    std::cout << broj << std::endl; // i dalje 5: funkcija postaviBroj promijenila je svoju kopiju",
+  "41": "    // Izgubljeni ispis (pun disk, zatvoren opisnik datoteke) ne smije završiti kao",
+  "42": "    // uspjeh. Poruka se piše odjednom, sa znakom za novi redak, pa je ne može",
+  "43": "    // razdvojiti drugi program koji piše na isti standardni izlaz za greške."
+ },
+ "key_steps": [
+  {
+   "step": 7,
+   "shot": "1-before-the-call"
+  },
+  {
+   "step": 8,
+   "shot": "2-in-postaviBroj-before-the-store"
+  },
+  {
+   "step": 9,
+   "shot": "3-in-postaviBroj-after-the-store"
+  },
+  {
+   "step": 10,
+   "shot": "4-after-the-call"
+  },
+  {
+   "step": 9,
+   "shot": "memory-bytes",
+   "part": "memory"
+  }
  ]
 };

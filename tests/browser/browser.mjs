@@ -1,6 +1,6 @@
 // Opens the step-by-step pages in Debian's Chromium, for the browser tests
 // and for the screenshots that tools/trace/screenshots.mjs takes.
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
@@ -8,8 +8,9 @@ export const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 export const stepsDir = join(root, "docs", "steps");
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
-// The pages, each with its trace: the program, and exercises 1 and 2.
-export const pageNames = ["pokazivac", "by-value", "by-reference"];
+// The pages, each with its trace: the program, exercises 1 and 2, and the
+// null pointer's exercise.
+export const pageNames = ["pokazivac", "by-value", "by-reference", "null"];
 
 export function pageUrl(name, lang, step) {
   const file = lang === "en" ? `${name}.html` : `${name}.${lang}.html`;
@@ -60,6 +61,12 @@ export async function openTab(browser, viewport = { width: 1240, height: 900 }) 
   return { page, problems };
 }
 
+// The trace a page shows, read from its file as the page reads it.
+export function readTrace(name) {
+  const text = readFileSync(join(stepsDir, `${name}.trace.js`), "utf8");
+  return JSON.parse(text.slice(text.indexOf("=") + 1).trim().replace(/;$/, ""));
+}
+
 // Loads a page at a step and waits until it shows that step.
 export async function goTo(page, name, lang, step) {
   await page.goto(pageUrl(name, lang, step), { waitUntil: "load" });
@@ -70,7 +77,8 @@ export async function goTo(page, name, lang, step) {
 export function snapshot(page) {
   return page.evaluate(() => ({
     step: Number(document.body.dataset.step),
-    frames: [...document.querySelectorAll(".frame")].map((frame) => frame.dataset.function),
+    frames: [...document.querySelectorAll(".frame:not(.gone)")].map((frame) => frame.dataset.function),
+    gone: [...document.querySelectorAll(".frame.gone")].map((frame) => frame.dataset.function),
     variables: [...document.querySelectorAll(".variable")].map((box) => ({
       frame: box.dataset.frame,
       name: box.dataset.variable,
@@ -81,8 +89,9 @@ export function snapshot(page) {
     arrows: [...document.querySelectorAll(".arrows [data-to]")].map((arrow) => ({
       from: arrow.dataset.from,
       to: arrow.dataset.to,
+      variable: arrow.dataset.variable,
     })),
-    output: [...document.querySelectorAll("#output li:not(.none)")].map((line) => line.textContent),
+    output: [...document.querySelectorAll("#output li:not(.none) > code")].map((line) => line.textContent),
     memory: [...document.querySelectorAll("#memory .row")].map((row) => ({
       name: row.dataset.variable,
       address: row.dataset.address,
@@ -90,5 +99,7 @@ export function snapshot(page) {
       labels: [...row.querySelectorAll(".offset")].map((cell) => cell.textContent),
     })),
     source: document.querySelector(".source .current")?.dataset.line ?? null,
+    ran: document.querySelector(".source .ran")?.dataset.line ?? null,
+    waiting: [...document.querySelectorAll(".source .waiting")].map((line) => line.dataset.line),
   }));
 }

@@ -4,9 +4,13 @@
 //   node tests/browser/steps.test.mjs                    (CI: Chromium must be there)
 //   node tests/browser/steps.test.mjs --skip-if-missing  (exits 77 without Chromium)
 import assert from "node:assert/strict";
+import { cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 
-import { goTo, launch, missing, openTab, pageNames, snapshot } from "./browser.mjs";
+import { goTo, launch, missing, openTab, pageNames, pageUrl, readTrace, root, snapshot, stepsDir } from "./browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
@@ -25,7 +29,7 @@ after(async () => {
 });
 
 // The sentences of the caption on screen.
-const caption = (page) => page.$$eval("#caption span", (spans) => spans.map((span) => span.textContent.trim()));
+const caption = (page) => page.$$eval("#caption > *", (parts) => parts.map((part) => part.textContent.trim()));
 
 // Every step of a page, reached by pressing → from the first, with each
 // step's caption and the problems the walk met.
@@ -52,6 +56,11 @@ function stepsByKeys(name, lang) {
   if (!walks.has(key)) walks.set(key, walk(name, lang));
   return walks.get(key);
 }
+
+const screens = [
+  { label: "a desktop's", viewport: { width: 1280, height: 900 } },
+  { label: "a phone's", viewport: { width: 390, height: 844, isMobile: true } },
+];
 
 const variable = (state, frame, name) =>
   state.variables.find((v) => v.frame === frame && v.name === name);
@@ -121,7 +130,7 @@ for (const lang of languages) {
   });
 }
 
-describe("exercise 1's page, by value", () => {
+describe("the by-value page", () => {
   let run;
   before(async () => {
     run = await stepsByKeys("by-value", "en");
@@ -143,7 +152,7 @@ describe("exercise 1's page, by value", () => {
   });
 });
 
-describe("exercise 2's page, by reference", () => {
+describe("the by-reference page", () => {
   test("the store through referenca changes broj", async () => {
     const run = await stepsByKeys("by-reference", "en");
     const calls = run.seen.filter(inCall);
@@ -157,8 +166,9 @@ describe("exercise 2's page, by reference", () => {
 
 // The program stores 505 once; a reference is another name for broj, not a
 // second variable that changes with it.
-test("each page tells the one store of 505 once, in one sentence", async () => {
-  for (const name of pageNames) {
+test("each page whose run stores 505 tells the one store once, in one sentence", async () => {
+  const stores = (name) => traces[name].steps.some((step) => step.frames.some((f) => f.variables.some((v) => v.value === "505")));
+  for (const name of pageNames.filter(stores)) {
     for (const lang of languages) {
       const { captions } = await stepsByKeys(name, lang);
       const told = captions.flat().filter((sentence) => sentence.includes("→ 505"));
@@ -217,12 +227,8 @@ describe("stepping", () => {
     }
   });
 
-  const screens = [
-    { label: "a desktop's", viewport: { width: 1280, height: 900 } },
-    { label: "a phone's", viewport: { width: 390, height: 844, isMobile: true } },
-  ];
   for (const { label, viewport } of screens) {
-    test(`at ${label} width, no source line is cut and the marked line stays in view`, async () => {
+    test(`at ${label} width, no source line is cut and the marked lines stay in view`, async () => {
       for (const name of pageNames) {
         for (const lang of languages) {
           const { page, problems } = await openTab(browser, viewport);
@@ -237,18 +243,411 @@ describe("stepping", () => {
           for (let n = 1; n <= count; n += 1) {
             if (n > 1) await page.keyboard.press("ArrowRight");
             const hidden = await page.$eval("#source", (source) => {
-              const marked = source.querySelector(".current");
-              if (!marked) return false;
-              const line = marked.getBoundingClientRect();
+              // A call's line is in view in the pane, or named under it.
               const pane = source.getBoundingClientRect();
-              return line.top < pane.top || line.bottom > pane.bottom;
+              const named = [...document.querySelectorAll("#calls li")].map((call) => call.dataset.line);
+              return [...source.querySelectorAll(".current, .waiting")].some((marked) => {
+                const line = marked.getBoundingClientRect();
+                const out = line.top < pane.top || line.bottom > pane.bottom;
+                return out && !(marked.classList.contains("waiting") && named.includes(marked.dataset.line));
+              });
             });
-            assert.equal(hidden, false, `${name} (${lang}), step ${n}: the marked line is out of view`);
+            assert.equal(hidden, false, `${name} (${lang}), step ${n}: a marked line, the current one or a call's, is out of view`);
           }
           assert.deepEqual(problems, []);
           await page.close();
         }
       }
+    });
+  }
+});
+
+// ---- Saying why ---------------------------------------------------------
+
+const traces = Object.fromEntries(pageNames.map((name) => [name, readTrace(name)]));
+const storeStep = (run) => run.seen.findLast(inCall).step;
+
+describe("what each step says", () => {
+  const said = {
+    en: {
+      store: /^Line 13 \*adresa = 505; stored 505 at A, which is broj \(5 → 505\): adresa holds A\.$/,
+      call: /^adresa = A, the address of broj\.$/,
+      copy: /^kopija = 5, a copy of the value/,
+    },
+    hr: {
+      store: /^Redak 13 \*adresa = 505; upisao je 505 na adresu A, a to je varijabla broj \(5 → 505\): adresa sadrži A\.$/,
+      call: /^adresa = A, adresa varijable broj\.$/,
+      copy: /^kopija = 5: kopija vrijednosti/,
+    },
+  };
+  for (const lang of languages) {
+    test(`(${lang}) the store names line 13 with its code, and the call what adresa and kopija received`, async () => {
+      const run = await stepsByKeys("pokazivac", lang);
+      const store = storeStep(run);
+      assert.ok(run.captions[store - 1].some((s) => said[lang].store.test(s)), JSON.stringify(run.captions[store - 1]));
+      assert.match(run.captions[store - 1][0], new RegExp(`^\\D+ ${store} \\D+ ${run.seen.length}\\.$`), "the step number leads");
+      assert.equal(run.seen[store - 1].ran, "13", "the line that ran is marked");
+      const call = run.seen.findIndex(inCall);
+      assert.ok(run.captions[call].some((s) => said[lang].call.test(s)), JSON.stringify(run.captions[call]));
+      const byValue = await stepsByKeys("by-value", lang);
+      const copied = byValue.seen.findIndex(inCall);
+      assert.ok(byValue.captions[copied].some((s) => said[lang].copy.test(s)), JSON.stringify(byValue.captions[copied]));
+    });
+  }
+
+  test("inside the call, line 35 is marked as a call still running", async () => {
+    const run = await stepsByKeys("pokazivac", "en");
+    for (const state of run.seen.filter(inCall)) assert.deepEqual(state.waiting, ["35"], `step ${state.step}`);
+  });
+
+  test("the store's changes are marked in words: broj's value, its bytes with what they were, and the new frame, then the gone one", async () => {
+    const run = await stepsByKeys("pokazivac", "en");
+    const { page, problems } = await openTab(browser);
+    await goTo(page, "pokazivac", "en", storeStep(run));
+    assert.match(await page.$eval('.variable[data-variable="broj"] .value', (v) => v.textContent), /505 changed, was 5/);
+    const was = await page.$$eval('#memory .row[data-variable="broj"] .byte-was', (cells) => cells.map((c) => c.textContent));
+    assert.deepEqual(was, ["was 05", "was 00"]);
+    await goTo(page, "pokazivac", "en", run.seen.findIndex(inCall) + 1);
+    assert.match(await page.$eval('.frame[data-function="postaviBroj"] .status', (s) => s.textContent), /running: line 13 · new: just called/);
+    assert.match(await page.$eval('.frame[data-function="main"] .status', (s) => s.textContent), /waiting at line 35 for postaviBroj to return/);
+    await goTo(page, "pokazivac", "en", storeStep(run) + 1);
+    assert.match(await page.$eval(".frame.gone", (f) => f.textContent), /postaviBroj has returned: this frame is gone/);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("a new output line says so and names the line that wrote it, which its button shows in the source", async () => {
+    const run = await stepsByKeys("pokazivac", "en");
+    const { page, problems } = await openTab(browser);
+    await goTo(page, "pokazivac", "en", run.seen.find((state) => state.output.length === 2).step);
+    const last = await page.$eval("#output li:last-child", (line) => line.textContent);
+    assert.match(last, /^5 new written by line 30$/);
+    await page.click("#output li:last-child button");
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.line, document.activeElement.classList.contains("pointed")]),
+      ["30", true]);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("the stack and memory run in one direction: the lower address first in both", async () => {
+    for (const name of pageNames) {
+      const run = await stepsByKeys(name, "en");
+      for (const state of run.seen.filter(inCall)) {
+        const stack = state.variables.filter((v) => !traces[name].steps[state.step - 1].frames
+          .some((f) => f.variables.some((w) => w.name === v.name && w.refers_to)));
+        const rows = state.memory.map((r) => r.name);
+        assert.deepEqual(stack.map((v) => v.name), rows, `${name}, step ${state.step}`);
+        assert.deepEqual(state.frames, ["postaviBroj", "main"], `${name}, step ${state.step}: the new frame is drawn first`);
+      }
+    }
+  });
+
+  test("questions at the key steps are answered by the next step, and can be turned off", async () => {
+    const run = await stepsByKeys("pokazivac", "en");
+    const store = storeStep(run);
+    assert.ok(run.captions[store - 2].some((s) => /^Question .*What will broj be after line 13 runs\?/.test(s)));
+    assert.equal(run.captions[store - 1][1], "Answer: broj = 505.");
+    const byValue = await stepsByKeys("by-value", "en");
+    assert.equal(byValue.captions[storeStep(byValue) - 1][1], "Answer: broj = 5.");
+    const { page } = await openTab(browser);
+    await goTo(page, "pokazivac", "en", store - 1);
+    await page.click("#questions");
+    assert.equal(await page.$$eval("#caption .question", (q) => q.length), 0);
+    await page.close();
+  });
+
+  test("each page's title and the other pages' links come from their traces' exercise", async () => {
+    const { page, problems } = await openTab(browser);
+    for (const name of pageNames) {
+      for (const lang of languages) {
+        await goTo(page, name, lang, 1);
+        await page.waitForFunction(() => !document.querySelector("nav a:not([hreflang])")?.textContent.includes("-"), { timeout: 5000 });
+        const titles = await page.$$eval("nav li", (items) => items.map((item) => item.textContent));
+        const expected = pageNames.map((other) => {
+          const exercise = traces[other].exercise;
+          if (!exercise) return lang === "en" ? "The program" : "Program";
+          const title = exercise.title[lang].replaceAll("`", "");
+          return `${lang === "en" ? "Exercise" : "Vježba"} ${exercise.number}: ${title}`;
+        });
+        assert.deepEqual(titles, expected, `${name} (${lang})`);
+        assert.ok((await page.$eval("h1", (h) => h.textContent)).startsWith(expected[pageNames.indexOf(name)]));
+      }
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("the Croatian pages show the source's comments in Croatian, the English pages in English", async () => {
+    const { page } = await openTab(browser);
+    for (const name of pageNames) {
+      for (const lang of languages) {
+        await goTo(page, name, lang, 1);
+        const shown = await page.$$eval(".source li code", (lines) => lines.map((line) => line.textContent));
+        const expected = traces[name].source.map((line, i) => (lang === "hr" && traces[name].croatian[i + 1]) || line);
+        assert.deepEqual(shown.map((line) => line.trimEnd()), expected.map((line) => line.trimEnd()), `${name} (${lang})`);
+      }
+    }
+    await page.close();
+  });
+});
+
+// ---- For every learner ----------------------------------------------------
+
+const axeSource = readFileSync(join(root, "tests", "browser", "node_modules", "axe-core", "axe.min.js"), "utf8");
+const axeTags = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa", "best-practice"];
+
+// axe-core's violations on the page as it stands, each with where it is.
+async function violations(page) {
+  await page.evaluate(axeSource);
+  // preload: false, since a page from file:// may not fetch its own styles.
+  const result = await page.evaluate((tags) => window.axe.run(document, { runOnly: { type: "tag", values: tags }, preload: false }), axeTags);
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
+
+describe("accessibility", () => {
+  for (const { label, viewport } of screens) {
+    test(`axe-core finds no violation at any step of any page, at ${label} size`, async () => {
+      const found = [];
+      const { page, problems } = await openTab(browser, viewport);
+      for (const name of pageNames) {
+        for (const lang of languages) {
+          await goTo(page, name, lang, 1);
+          for (let n = 1; n <= traces[name].steps.length; n += 1) {
+            if (n > 1) await page.keyboard.press("ArrowRight");
+            found.push(...(await violations(page)).map((v) => `${name} (${lang}) step ${n}: ${v}`));
+          }
+        }
+      }
+      assert.deepEqual(found, []);
+      assert.deepEqual(problems, []);
+      await page.close();
+    });
+  }
+
+  test("axe-core finds no violation in the dark scheme", async () => {
+    const { page } = await openTab(browser);
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+    for (const name of pageNames) {
+      for (const step of [1, storeStep(await stepsByKeys(name, "en")), traces[name].steps.length]) {
+        await goTo(page, name, "en", step);
+        assert.deepEqual(await violations(page), [], `${name}, step ${step}`);
+      }
+    }
+    await page.close();
+  });
+
+  // The contrast of two computed colours, as WCAG reckons it.
+  function contrast(one, other) {
+    const luminance = (colour) => {
+      const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+        const v = Number(c) / 255;
+        return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [light, dark] = [luminance(one), luminance(other)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+  }
+
+  test("in forced colours, the arrows and the current line stand out from the page", async () => {
+    const { page } = await openTab(browser);
+    // puppeteer's emulateMediaFeatures knows no forced-colors; Chromium's own protocol does.
+    const session = await page.createCDPSession();
+    await session.send("Emulation.setEmulatedMedia", { features: [{ name: "forced-colors", value: "active" }] });
+    const run = await stepsByKeys("pokazivac", "en");
+    await goTo(page, "pokazivac", "en", storeStep(run));
+    assert.equal(await page.evaluate(() => matchMedia("(forced-colors: active)").matches), true);
+    const colours = await page.evaluate(() => {
+      const style = (selector) => getComputedStyle(document.querySelector(selector));
+      return {
+        page: style("body").backgroundColor === "rgba(0, 0, 0, 0)" ? style("html").backgroundColor : style("body").backgroundColor,
+        arrow: style(".arrow").stroke,
+        head: style("#head path").fill,
+        pane: style("#source").backgroundColor,
+        current: style(".source .current").backgroundColor,
+        currentText: style(".source .current code").color,
+        currentNumber: style(".source .current .number").color,
+      };
+    });
+    assert.ok(contrast(colours.arrow, colours.page) >= 3, JSON.stringify(colours));
+    assert.ok(contrast(colours.head, colours.page) >= 3, JSON.stringify(colours));
+    assert.ok(contrast(colours.current, colours.pane) >= 3, JSON.stringify(colours));
+    assert.ok(contrast(colours.currentText, colours.current) >= 4.5, JSON.stringify(colours));
+    assert.ok(contrast(colours.currentNumber, colours.current) >= 4.5, JSON.stringify(colours));
+    await page.close();
+  });
+
+  test("printed, the source is whole, the controls are gone and the output is dark on white", async () => {
+    const { page } = await openTab(browser);
+    await goTo(page, "pokazivac", "en", 9);
+    await page.emulateMediaType("print");
+    const printed = await page.evaluate(() => ({
+      controls: getComputedStyle(document.querySelector(".controls")).display,
+      whole: document.querySelector("#source").scrollHeight <= document.querySelector("#source").clientHeight + 1,
+      ink: getComputedStyle(document.querySelector("#output code")).color,
+      paper: getComputedStyle(document.querySelector("#output")).backgroundColor,
+    }));
+    assert.equal(printed.controls, "none");
+    assert.equal(printed.whole, true);
+    assert.ok(contrast(printed.ink, "rgb(255, 255, 255)") >= 7 && contrast(printed.paper, "rgb(255, 255, 255)") < 1.1, JSON.stringify(printed));
+    await page.close();
+  });
+});
+
+describe("the keyboard", () => {
+  test("when Next and Last, or First and Back, become disabled, the focus moves to a button that is not", async () => {
+    const { page, problems } = await openTab(browser);
+    await goTo(page, "pokazivac", "en", 1);
+    await page.focus("#next");
+    await page.keyboard.press("End");
+    assert.deepEqual(await page.evaluate(() => [document.body.dataset.step, document.activeElement.id]), ["16", "back"]);
+    await page.keyboard.press("Home");
+    assert.deepEqual(await page.evaluate(() => [document.body.dataset.step, document.activeElement.id]), ["1", "next"]);
+    await page.focus("#last");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await page.evaluate(() => [document.body.dataset.step, document.activeElement.id]), ["16", "back"]);
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("in the source pane, the arrow keys, Home and End scroll it and leave the step alone", async () => {
+    const { page } = await openTab(browser);
+    await goTo(page, "pokazivac", "en", 5);
+    await page.focus("#source");
+    for (const key of ["ArrowRight", "ArrowLeft", "Home", "End"]) {
+      await page.keyboard.press(key);
+      assert.equal(await page.evaluate(() => document.body.dataset.step), "5", key);
+    }
+    await page.close();
+  });
+
+  test("everything focusable shows a focus ring of at least 2 pixels when reached with Tab", async () => {
+    const { page } = await openTab(browser);
+    await goTo(page, "pokazivac", "en", 9);
+    const seen = [];
+    for (let n = 0; n < 40; n += 1) {
+      await page.keyboard.press("Tab");
+      const ring = await page.evaluate(() => {
+        const focused = document.activeElement;
+        if (focused === document.body) return null;
+        const style = getComputedStyle(focused);
+        return { what: focused.id || focused.textContent.slice(0, 20), width: parseFloat(style.outlineWidth), style: style.outlineStyle };
+      });
+      if (ring === null || seen.some((s) => s.what === ring.what)) break;
+      seen.push(ring);
+    }
+    assert.ok(seen.length > 8, `only ${seen.length} stops: ${JSON.stringify(seen)}`);
+    for (const ring of seen) assert.ok(ring.style !== "none" && ring.width >= 2, JSON.stringify(ring));
+    await page.close();
+  });
+});
+
+describe("the address, the window and the files", () => {
+  test("a step number out of range or not a number opens the nearest step, and the address then shows it", async () => {
+    const { page, problems } = await openTab(browser);
+    const last = traces.pokazivac.steps.length;
+    const cases = [["0", 1], ["-1", 1], ["1e3", last], ["0x3", 3], ["abc", 1], ["99", last], ["7", 7]];
+    for (const [hash, step] of cases) {
+      await page.goto(`${pageUrl("pokazivac", "en")}#${hash}`, { waitUntil: "load" });
+      await page.waitForFunction(() => document.body.dataset.step !== undefined);
+      assert.deepEqual(await page.evaluate(() => [Number(document.body.dataset.step), location.hash]), [step, `#${step}`], `#${hash}`);
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("the arrows are drawn again when the width changes", async () => {
+    const { page } = await openTab(browser);
+    await goTo(page, "pokazivac", "en", 9);
+    for (const width of [1000, 700, 1280]) {
+      await page.setViewport({ width, height: 900 });
+      await page.waitForFunction(() => {
+        const arrow = document.querySelector('.arrow[data-variable="adresa"]');
+        const area = document.querySelector(".stack-area").getBoundingClientRect();
+        const box = document.querySelector('.variable[data-variable="adresa"]').getBoundingClientRect();
+        const [x, y] = arrow.getAttribute("d").split(" ").slice(1, 3).map(Number);
+        return Math.abs(x - (box.right - area.left)) < 1 && Math.abs(y - (box.top + box.height / 2 - area.top)) < 1;
+      }, { timeout: 5000 });
+    }
+    await page.close();
+  });
+
+  test("where the window is short the controls do not stay at the top", async () => {
+    const { page } = await openTab(browser, { width: 1280, height: 500 });
+    await goTo(page, "pokazivac", "en", 1);
+    assert.equal(await page.$eval(".controls", (c) => getComputedStyle(c).position), "static");
+    await page.close();
+  });
+
+  test("on a phone, after a step, the stack's top frame is on the first screen", async () => {
+    for (const lang of languages) {
+      const { page } = await openTab(browser, { width: 390, height: 844, isMobile: true });
+      await goTo(page, "pokazivac", lang, 8);
+      await page.click("#next");
+      const top = await page.$eval(".frame", (frame) => frame.getBoundingClientRect().top);
+      assert.ok(top < 844 - 60, `${lang}: the first frame starts at ${top}`);
+      await page.close();
+    }
+  });
+
+  test("with JavaScript off, the page shows the source and the key steps' screenshots, and says what JavaScript adds", async () => {
+    const { page } = await openTab(browser);
+    await page.setJavaScriptEnabled(false);
+    for (const name of pageNames) {
+      for (const lang of languages) {
+        await page.goto(pageUrl(name, lang), { waitUntil: "load" });
+        const shown = await page.evaluate(() => ({
+          source: document.querySelector("pre.noscript-source")?.textContent,
+          images: [...document.querySelectorAll("figure img")].map((img) => img.naturalWidth),
+          said: document.querySelector("noscript + *, main p")?.textContent ?? "",
+        }));
+        const expected = traces[name].source.map((line, i) => (lang === "hr" && traces[name].croatian[i + 1]) || line);
+        assert.equal(shown.source, expected.join("\n"), `${name} (${lang})`);
+        assert.equal(shown.images.length, 4, `${name} (${lang})`);
+        assert.ok(shown.images.every((width) => width > 0), `${name} (${lang}): a screenshot is missing`);
+        assert.match(shown.said, lang === "en" ? /JavaScript on/ : /Uz uključen JavaScript/);
+      }
+    }
+    await page.close();
+  });
+
+  test("a page whose trace is missing says so, and shows the source", async () => {
+    const folder = mkdtempSync(join(tmpdir(), "steps-"));
+    try {
+      for (const file of ["pokazivac.html", "steps.js", "steps.css", "img"]) cpSync(join(stepsDir, file), join(folder, file), { recursive: true });
+      const { page, problems } = await openTab(browser);
+      await page.goto(pathToFileURL(join(folder, "pokazivac.html")).href, { waitUntil: "load" });
+      await page.waitForSelector(".missing");
+      assert.match(await page.$eval(".missing", (p) => p.textContent), /pokazivac\.trace\.js, did not load/);
+      assert.ok(await page.$("pre.noscript-source"), "no source");
+      // The one problem is the missing file itself.
+      assert.deepEqual(problems, ["console error: Failed to load resource: net::ERR_FILE_NOT_FOUND"]);
+      await page.close();
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
+
+describe("the null pointer's page", () => {
+  for (const lang of languages) {
+    test(`(${lang}) adresa holds 0x0 with no arrow, the store at line 13 is stopped by SIGSEGV, and the signal ends the run`, async () => {
+      const run = await stepsByKeys("null", lang);
+      const calls = run.seen.filter(inCall);
+      assert.ok(calls.length > 0, "no step shows postaviBroj's frame");
+      for (const state of calls) {
+        assert.equal(variable(state, "postaviBroj", "adresa").value, "0x0", `step ${state.step}`);
+        assert.ok(!state.arrows.some((a) => a.variable === "adresa"), `step ${state.step}: an arrow from adresa`);
+      }
+      const stopped = calls.at(-1).step;
+      const words = lang === "en"
+        ? [/^Line 13 \*adresa = 505; made the system stop the program with the signal SIGSEGV \(a segmentation fault\)/, /^The signal SIGSEGV has ended the program/]
+        : [/^Redak 13 \*adresa = 505; natjerao je sustav da zaustavi program signalom SIGSEGV \(segmentacijska greška\)/, /^Signal SIGSEGV završio je program/];
+      assert.ok(run.captions[stopped - 1].some((s) => words[0].test(s)), JSON.stringify(run.captions[stopped - 1]));
+      assert.equal(variable(calls.at(-1), "main", "broj").value, "5", "nothing was stored");
+      assert.ok(run.captions.at(-1).some((s) => words[1].test(s)), JSON.stringify(run.captions.at(-1)));
+      assert.equal(run.seen.at(-1).output.length, 4, "lines 5 to 7 never come");
+      assert.deepEqual(run.problems, []);
     });
   }
 });

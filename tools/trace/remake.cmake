@@ -30,7 +30,7 @@ endif()
 # The pages: the program's own, and one for each of these exercises, named
 # by its folder's name. A page shows the exercise's number and title, which
 # come from exercises/list.txt and its en.md and hr.md.
-set(pages pokazivac change/by-value change/by-reference)
+set(pages pokazivac change/by-value change/by-reference wrong/null)
 exercise_list(entries "${root}")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -75,7 +75,9 @@ foreach(page IN LISTS pages)
     set(trace "${steps}/${name}.trace.js")
     python_string(source_literal "${source}")
     python_string(trace_literal "${trace}")
+    python_string(noscript_literal "${WORK_DIR}/${name}")
     set(arguments "'source': ${source_literal}, 'trace': ${trace_literal}, 'exercise': ${exercise}")
+    string(APPEND arguments ", 'noscript': ${noscript_literal}")
     # A kept trace that matches a fresh run (its addresses aside, which move
     # with the checkout's path) is kept as it is; only a stale one is written.
     set(modes check)
@@ -125,6 +127,7 @@ foreach(page IN LISTS pages)
         else()
             set(PAGE "${name}.${lang}.html")
         endif()
+        file(READ "${WORK_DIR}/${name}.${lang}.noscript" NOSCRIPT)
         string(CONFIGURE "${shell}" made @ONLY)
         set(kept "")
         if(EXISTS "${steps}/${PAGE}")

@@ -11,13 +11,26 @@
 # With 'check': True it writes nothing and instead compares the fresh run
 # with the kept TRACE.js, leaving out what depends on where the stack lands,
 # and quits with status 1 when they differ.
+#
+# 'exercise' is the exercise whose change the program has, {'number': N,
+# 'title': {'en': ..., 'hr': ...}}, or None for the program as it is; the
+# page takes its number and title from the trace. The trace also holds the
+# source's lines with their comments in Croatian (from comments.hr.json) and
+# the steps the screenshots show. With 'noscript': PREFIX it writes, in
+# PREFIX.en.noscript and PREFIX.hr.noscript, what the page shows where
+# JavaScript is off: the source and those screenshots.
 import difflib
+import html
 import json
 import os
 import re
+import sys
 import tempfile
 
 import gdb
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import comments  # noqa: E402 (beside this file, found through the path above)
 
 TRACE_PREFIX = "window.TRACE = "
 # A page's steps are few; a runaway loop of steps means the program is not
@@ -130,7 +143,13 @@ def trace(source):
         gdb.execute("break main", to_string=True)
         gdb.execute(f"run > {output_path}", to_string=True)
         steps = []
-        while stack_reaches(source):
+        # A signal, such as SIGSEGV from a store through a null pointer,
+        # stops the program where it struck: that is the run's last step
+        # with frames, told by the signal's name, and the signal then ends it.
+        signals = []
+        gdb.events.stop.connect(
+            lambda event: signals.append(event.stop_signal) if isinstance(event, gdb.SignalEvent) else None)
+        while not signals and stack_reaches(source):
             if len(steps) == MOST_STEPS:
                 raise gdb.GdbError(f"more than {MOST_STEPS} steps")
             if runs_source(gdb.newest_frame(), source):
@@ -139,9 +158,14 @@ def trace(source):
             else:
                 # Inside a function of no line of ours: back to the caller.
                 gdb.execute("finish", to_string=True)
-        gdb.execute("continue", to_string=True)
-        status = int(gdb.parse_and_eval("$_exitcode"))
-        steps.append({"line": None, "frames": [], "output": lines_of(output_path), "exit_status": status})
+        if signals:
+            steps.append(dict(record_step(source, output_path), signal=signals[0]))
+            gdb.execute("kill", to_string=True)
+            steps.append({"line": None, "frames": [], "output": lines_of(output_path), "signal": signals[0]})
+        else:
+            gdb.execute("continue", to_string=True)
+            status = int(gdb.parse_and_eval("$_exitcode"))
+            steps.append({"line": None, "frames": [], "output": lines_of(output_path), "exit_status": status})
     return {"source": lines_of(source), "steps": steps}
 
 
@@ -200,9 +224,110 @@ def compare(recorded, kept_path):
                                      "kept " + kept_path, "fresh run", lineterm=""))
 
 
+def croatian_lines(source):
+    """The source's lines whose comments have Croatian, by line number."""
+    table = comments.read_table(os.path.join(os.path.dirname(comments.__file__), "comments.hr.json"))
+    done, problems = comments.translated(source, table)
+    if problems:
+        raise gdb.GdbError("; ".join(problems) + " (tools/trace/comments.hr.json)")
+    return {str(index + 1): text for index, text in sorted(done.items())}
+
+
+def key_steps(steps):
+    """The steps a screenshot shows, numbered from 1: before the first call,
+    the call's first and last steps, and the first after it returns; and
+    memory at the call's last step."""
+    calls = [n for n, step in enumerate(steps, 1) if len(step["frames"]) > 1]
+    if not calls:
+        return []
+    function = steps[calls[0] - 1]["frames"][-1]["function"]
+    return [
+        {"step": calls[0] - 1, "shot": "1-before-the-call"},
+        {"step": calls[0], "shot": f"2-in-{function}-before-the-store"},
+        {"step": calls[-1], "shot": f"3-in-{function}-after-the-store"},
+        {"step": calls[-1] + 1, "shot": "4-after-the-call"},
+        {"step": calls[-1], "shot": "memory-bytes", "part": "memory"},
+    ]
+
+
+def image_name(page, lang, shot):
+    """A screenshot's file under docs/steps/: the program's page's are the ones
+    the READMEs show, img/<lang>-<shot>.png."""
+    prefix = "" if page == "pokazivac" else f"{page}."
+    return f"img/{prefix}{lang}-{shot}.png"
+
+
+NOSCRIPT = {
+    "en": {
+        "off": "This page steps through a run of the program with JavaScript, which is off. "
+               "Here are the program's source and pictures of the steps that matter most. "
+               "With JavaScript on, the page shows every step, one line at a time: the line "
+               "that ran and why, the stack with each function's frame, the output so far, "
+               "memory byte by byte, and an arrow from each pointer to the variable it points to.",
+        "heading": "{title} · pokazivac, step by step",
+        "program": "The program",
+        "exercise": "Exercise {number}: {title}",
+        "source": "Source",
+        "shots": "The steps that matter most",
+        "step": "Step {n}: {what}",
+        "shot": ["main is about to call {f}", "{f} has been called: its frame is on the stack",
+                 "the last step inside {f}", "{f} has returned: its frame is gone"],
+    },
+    "hr": {
+        "off": "Ova stranica pomoću JavaScripta prikazuje izvođenje programa korak po korak, "
+               "a JavaScript je isključen. Ovdje su izvorni kod programa i slike najvažnijih "
+               "koraka. Uz uključen JavaScript stranica prikazuje svaki korak, redak po redak: "
+               "redak koji se izveo i zašto, stog s okvirom svake funkcije, dosadašnji ispis, "
+               "memoriju bajt po bajt i strelicu od svakog pokazivača do varijable na koju pokazuje.",
+        "heading": "{title} · pokazivac, korak po korak",
+        "program": "Program",
+        "exercise": "Vježba {number}: {title}",
+        "source": "Izvorni kod",
+        "shots": "Najvažniji koraci",
+        "step": "Korak {n}: {what}",
+        "shot": ["main će sada pozvati funkciju {f}", "funkcija {f} je pozvana: njezin je okvir na stogu",
+                 "posljednji korak unutar funkcije {f}", "funkcija {f} je završila: njezina okvira više nema"],
+    },
+}
+
+
+def noscript(recorded, page, lang):
+    """What the page shows where JavaScript is off, as HTML."""
+    text = NOSCRIPT[lang]
+    lines = recorded["source"]
+    if lang == "hr":
+        lines = [recorded["croatian"].get(str(n), line) for n, line in enumerate(lines, 1)]
+    exercise = recorded["exercise"]
+    title = text["program"] if exercise is None else text["exercise"].format(
+        number=exercise["number"], title=exercise["title"][lang])
+    # A title's `code` is shown as code, as on the page.
+    heading = re.sub(r"`([^`]*)`", r"<code>\1</code>", html.escape(text["heading"].format(title=title)))
+    parts = [f"<h1>{heading}</h1>",
+             f"<p>{html.escape(text['off'])}</p>",
+             f"<h2>{text['source']}</h2>",
+             "<pre class=\"noscript-source\"><code>" + html.escape("\n".join(lines)) + "</code></pre>"]
+    shots = [key for key in recorded["key_steps"] if "part" not in key]
+    if shots:
+        function = recorded["steps"][shots[1]["step"] - 1]["frames"][-1]["function"]
+        parts.append(f"<h2>{text['shots']}</h2>")
+    for key, what in zip(shots, text["shot"]):
+        caption = html.escape(text["step"].format(n=key["step"], what=what.format(f=function)))
+        parts.append(f'<figure><img src="{image_name(page, lang, key["shot"])}" alt="" width="1280" '
+                     f'height="720"><figcaption>{caption}</figcaption></figure>')
+    return "<main>\n" + "\n".join(parts) + "\n</main>\n"
+
+
 def main(arguments):
     recorded = trace(arguments["source"])
+    recorded["exercise"] = arguments.get("exercise")
+    recorded["croatian"] = croatian_lines(recorded["source"])
+    recorded["key_steps"] = key_steps(recorded["steps"])
     path = arguments["trace"]
+    if arguments.get("noscript"):
+        page = os.path.basename(path).removesuffix(".trace.js")
+        for lang in NOSCRIPT:
+            with open(f"{arguments['noscript']}.{lang}.noscript", "w", encoding="utf-8") as out:
+                out.write(noscript(recorded, page, lang))
     if arguments.get("check"):
         difference = compare(recorded, path)
         if difference:
