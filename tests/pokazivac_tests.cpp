@@ -21,7 +21,8 @@ using process::Outcome;
 using process::Output;
 
 constexpr const char* program = POKAZIVAC_PROGRAM;
-constexpr const char* failureMessage = "pokazivac: greška: ispis na standardni izlaz nije uspio\n";
+constexpr const char* failureMessage =
+    "pokazivac: pogreška: ispis na standardni izlaz nije uspio\n";
 
 Outcome run(const Invocation& invocation)
 {

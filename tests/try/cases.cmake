@@ -15,7 +15,8 @@
 #   broken-cache   the build folder's CMakeCache.txt is garbage
 #   locked         another run holds the build folder (this one waits)
 #   twice          two runs of the same exercise at once
-# No case may advise a git command that throws away the learner's edits.
+# No case may advise a git command that throws away the learner's edits, or
+# show CMake's call stack.
 try_case(lists LISTS en EXPECT "^usage: cmake -P exercises/try.cmake <number>\n")
 try_case(lists_in_croatian ENV LANG=hr_HR.UTF-8 LISTS hr
          EXPECT "^upotreba: cmake -P exercises/try.cmake <broj>\n")
@@ -26,7 +27,7 @@ try_case(refused ARGS change/pointer-to-const
          EXPECT "error:" "The compiler refused the program\\. Its messages are above\\.")
 try_case(signal ARGS wrong/null EXPECT "The program was ended by a signal: Segmentation fault")
 try_case(in_croatian ARGS @change/by-value@ ENV LC_ALL=hr_HR.UTF-8 LANG=C
-         EXPECT "u kopiji" "Program je završio sa statusom 0\\.")
+         EXPECT "u kopiji" "Program je završio s izlaznim statusom 0\\.")
 try_case(endless SETUP endless ARGS 1
          EXPECT "The program did not end within 2 seconds, so it was stopped\\.")
 try_case(not_a_program SETUP not-a-program ARGS 1
@@ -38,11 +39,9 @@ try_case(not_a_number ARGS 1x EXPECT "There is no exercise \"1x\"\\." "usage:" F
 try_case(zero ARGS 0 EXPECT "There is no exercise \"0\"\\." FAILS)
 try_case(past_the_last ARGS @PAST@ EXPECT "There is no exercise \"@PAST@\"\\." FAILS)
 try_case(written_by_the_learner ARGS write/zamijeni
-         EXPECT "you write the function yourself\\. Check it with: cmake --workflow --preset check"
-         FAILS)
+         EXPECT "you write the function yourself\\. Check it with: cmake --workflow --preset check")
 try_case(in_the_debugger ARGS debug/bytes
-         EXPECT "is done in gdb\\. Start it with:\n  cmake --preset debug && " "commands\\.gdb\\."
-         FAILS)
+         EXPECT "is done in gdb\\. Start it with:\n  cmake --preset debug && " "commands\\.gdb\\.")
 try_case(waits SETUP locked ARGS change/by-value EXPECT "Waiting for another exercises/try.cmake")
 try_case(twice SETUP twice ARGS change/by-value
          EXPECT "ended with status 0\\.(.|\n)*ended with status 0\\.")

@@ -117,4 +117,9 @@ endif()
 if(said MATCHES "git (checkout|restore|reset|clean)")
     message(FATAL_ERROR "it advises a command that discards edits; ${report}")
 endif()
+# A failure ends with the learner's next step, not CMake's call stack, which
+# reads as a fault of the script.
+if(said MATCHES "Call Stack")
+    message(FATAL_ERROR "it shows CMake's call stack; ${report}")
+endif()
 message(STATUS "${report}")

@@ -25,3 +25,15 @@ update_case(new_exercise EDIT exercises/change/print-sizeof/pokazivac.cpp ADD ch
     REPLACE "std::cout << broj << std::endl;                              // read directly"
     WITH "std::cout << sizeof(broj) << std::endl;                      // its size"
     EXPECT "remade exercises/change/print-sizeof/change.diff")
+# A link to an exercise follows its heading when its title changes.
+update_case(title_changed EDIT exercises/wrong/null/en.md
+    REPLACE "# Hand over no address: `nullptr`" WITH "# Hand over no address at all"
+    EXPECT "remade README.md" "remade exercises/change/by-reference/en.md")
+# A link to a heading that is not there is named, and nothing is written.
+update_case(link_to_no_heading EDIT README.md REPLACE "[Run it](#run-it)" WITH "[Run it](#run-this)"
+    EXPECT "README.md has links to headings that are not there: #run-this: README.md has no such heading"
+    FAILS)
+# An anchor as GitHub makes it, written by hand (capitals, backticks, "&", a
+# comma, Croatian letters): the update must find the heading and write nothing.
+update_case(anchor_by_hand EDIT README.hr.md REPLACE "(#čitanje-programa)"
+    WITH "(#6-ispišite-pokbroj-adresu-samog-pokazivača)" EXPECT "^ ?$")

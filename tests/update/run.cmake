@@ -14,7 +14,7 @@ set(checkout "${WORK_DIR}/checkout")
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${checkout}/docs" "${checkout}/tools")
 file(COPY "${root}/src" "${root}/exercises" "${root}/README.md" "${root}/README.hr.md"
-     DESTINATION "${checkout}")
+     "${root}/CONTRIBUTING.md" DESTINATION "${checkout}")
 file(COPY "${root}/docs/" DESTINATION "${checkout}/docs" FILES_MATCHING PATTERN "*.md"
      PATTERN "gdb-session.txt")
 file(COPY "${root}/tools/update.cmake" DESTINATION "${checkout}/tools")

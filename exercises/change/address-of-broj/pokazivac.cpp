@@ -42,7 +42,7 @@ int main()
     // success. The message is one write, its newline included, so it cannot
     // be split by another program writing to the same standard error.
     if (std::cout.fail()) {
-        std::cerr << "pokazivac: greška: ispis na standardni izlaz nije uspio\n";
+        std::cerr << "pokazivac: pogreška: ispis na standardni izlaz nije uspio\n";
         return EXIT_FAILURE;
     }
     return 0;
