@@ -26,10 +26,8 @@ window.TRACE = {
   "    // address; broj itself can still change.",
   "    std::int32_t* const pokBroj = &broj;",
   "",
-  "    // std::endl ends each line and flushes it: each line is out, on a pipe",
-  "    // too, before the next step runs. The cast to const void* makes no",
-  "    // difference for std::int32_t*, but without it a character pointer",
-  "    // (char*, std::int8_t*) would print as text, not as an address.",
+  "    // std::endl ends the line and flushes it. The cast prints the pointer",
+  "    // as an address, whatever it points to: a char* would print as text.",
   "    std::cout << \"Prije pozivanja funkcije\" << std::endl;",
   "    std::cout << broj << std::endl;                              // read directly",
   "    std::cout << *pokBroj << std::endl;                          // read through the address",
@@ -42,9 +40,7 @@ window.TRACE = {
   "    std::cout << *pokBroj << std::endl;",
   "    std::cout << static_cast<const void*>(pokBroj) << std::endl;",
   "",
-  "    // A lost write (a full disk, a closed descriptor) must not end as",
-  "    // success. The message is one write, its newline included, so it cannot",
-  "    // be split by another program writing to the same standard error.",
+  "    // Output that was lost must not end as success (CONTRIBUTING.md says why).",
   "    if (std::cout.fail()) {",
   "        std::cerr << \"pokazivac: pogreška: ispis na standardni izlaz nije uspio\\n\";",
   "        return EXIT_FAILURE;",
@@ -64,7 +60,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -73,7 +69,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -95,7 +91,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -104,7 +100,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -114,6 +110,70 @@ window.TRACE = {
     }
    ],
    "output": []
+  },
+  {
+   "line": 27,
+   "frames": [
+    {
+     "function": "main",
+     "line": 27,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffeca4",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffeca8",
+       "size": 8,
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 28,
+   "frames": [
+    {
+     "function": "main",
+     "line": 28,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffeca4",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffeca8",
+       "size": 8,
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije"
+   ]
   },
   {
    "line": 29,
@@ -126,7 +186,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -135,16 +195,19 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
    ],
-   "output": []
+   "output": [
+    "Prije pozivanja funkcije",
+    "5"
+   ]
   },
   {
    "line": 30,
@@ -157,7 +220,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -166,78 +229,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
-      }
-     ]
-    }
-   ],
-   "output": [
-    "Prije pozivanja funkcije"
-   ]
-  },
-  {
-   "line": 31,
-   "frames": [
-    {
-     "function": "main",
-     "line": 31,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec94",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffec98",
-       "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
-      }
-     ]
-    }
-   ],
-   "output": [
-    "Prije pozivanja funkcije",
-    "5"
-   ]
-  },
-  {
-   "line": 32,
-   "frames": [
-    {
-     "function": "main",
-     "line": 32,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec94",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffec98",
-       "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -249,17 +245,17 @@ window.TRACE = {
    ]
   },
   {
-   "line": 35,
+   "line": 33,
    "frames": [
     {
      "function": "main",
-     "line": 35,
+     "line": 33,
      "variables": [
       {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -268,11 +264,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -281,7 +277,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -289,13 +285,13 @@ window.TRACE = {
    "frames": [
     {
      "function": "main",
-     "line": 35,
+     "line": 33,
      "variables": [
       {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -304,11 +300,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -320,7 +316,7 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -333,7 +329,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -341,13 +337,13 @@ window.TRACE = {
    "frames": [
     {
      "function": "main",
-     "line": 35,
+     "line": 33,
      "variables": [
       {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -356,11 +352,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -372,7 +368,7 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -385,7 +381,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ],
    "signal": "SIGSEGV"
   },
@@ -396,7 +392,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ],
    "signal": "SIGSEGV"
   }
@@ -416,18 +412,14 @@ window.TRACE = {
   "16": "} // kraj imenskog prostora",
   "21": "    // &broj je adresa varijable broj. Zbog const pokBroj ostaje na toj jednoj",
   "22": "    // adresi; sama varijabla broj i dalje se može mijenjati.",
-  "25": "    // std::endl završava redak i odmah ga ispisuje: svaki je redak ispisan, i kroz",
-  "26": "    // cjevovod, prije nego što se izvede sljedeći korak. Pretvorba u const void*",
-  "27": "    // za std::int32_t* ništa ne mijenja, ali bez nje bi se pokazivač na znakove",
-  "28": "    // (char*, std::int8_t*) ispisao kao tekst, a ne kao adresa.",
-  "30": "    std::cout << broj << std::endl;                              // izravno čitanje",
-  "31": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",
-  "32": "    std::cout << static_cast<const void*>(pokBroj) << std::endl; // sama adresa",
-  "34": "    // Ne predaje nikakvu adresu: nullptr ne pokazuje ni na jedan objekt.",
-  "37": "    std::cout << broj << std::endl; // nikad se ne izvodi: upis preko nullptr završava program",
-  "41": "    // Izgubljeni ispis (pun disk, zatvoren opisnik datoteke) ne smije završiti kao",
-  "42": "    // uspjeh. Poruka se piše odjednom, sa znakom za novi redak, pa je ne može",
-  "43": "    // razdvojiti drugi program koji piše na isti standardni izlaz za greške."
+  "25": "    // std::endl završava redak i odmah ga ispisuje. Pretvorba ispisuje",
+  "26": "    // pokazivač kao adresu, na što god pokazivao: char* bi se ispisao kao tekst.",
+  "28": "    std::cout << broj << std::endl;                              // izravno čitanje",
+  "29": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",
+  "30": "    std::cout << static_cast<const void*>(pokBroj) << std::endl; // sama adresa",
+  "32": "    // Ne predaje nikakvu adresu: nullptr ne pokazuje ni na jedan objekt.",
+  "35": "    std::cout << broj << std::endl; // nikad se ne izvodi: upis preko nullptr završava program",
+  "39": "    // Izgubljeni ispis ne smije završiti kao uspjeh (zašto, piše u CONTRIBUTING.md)."
  },
  "key_steps": [
   {

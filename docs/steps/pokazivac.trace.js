@@ -26,10 +26,8 @@ window.TRACE = {
   "    // address; broj itself can still change.",
   "    std::int32_t* const pokBroj = &broj;",
   "",
-  "    // std::endl ends each line and flushes it: each line is out, on a pipe",
-  "    // too, before the next step runs. The cast to const void* makes no",
-  "    // difference for std::int32_t*, but without it a character pointer",
-  "    // (char*, std::int8_t*) would print as text, not as an address.",
+  "    // std::endl ends the line and flushes it. The cast prints the pointer",
+  "    // as an address, whatever it points to: a char* would print as text.",
   "    std::cout << \"Prije pozivanja funkcije\" << std::endl;",
   "    std::cout << broj << std::endl;                              // read directly",
   "    std::cout << *pokBroj << std::endl;                          // read through the address",
@@ -42,9 +40,7 @@ window.TRACE = {
   "    std::cout << *pokBroj << std::endl;",
   "    std::cout << static_cast<const void*>(pokBroj) << std::endl;",
   "",
-  "    // A lost write (a full disk, a closed descriptor) must not end as",
-  "    // success. The message is one write, its newline included, so it cannot",
-  "    // be split by another program writing to the same standard error.",
+  "    // Output that was lost must not end as success (CONTRIBUTING.md says why).",
   "    if (std::cout.fail()) {",
   "        std::cerr << \"pokazivac: pogreška: ispis na standardni izlaz nije uspio\\n\";",
   "        return EXIT_FAILURE;",
@@ -116,6 +112,70 @@ window.TRACE = {
    "output": []
   },
   {
+   "line": 27,
+   "frames": [
+    {
+     "function": "main",
+     "line": 27,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffeca4",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffeca8",
+       "size": 8,
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 28,
+   "frames": [
+    {
+     "function": "main",
+     "line": 28,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffeca4",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffeca8",
+       "size": 8,
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije"
+   ]
+  },
+  {
    "line": 29,
    "frames": [
     {
@@ -144,7 +204,10 @@ window.TRACE = {
      ]
     }
    ],
-   "output": []
+   "output": [
+    "Prije pozivanja funkcije",
+    "5"
+   ]
   },
   {
    "line": 30,
@@ -176,84 +239,17 @@ window.TRACE = {
     }
    ],
    "output": [
-    "Prije pozivanja funkcije"
-   ]
-  },
-  {
-   "line": 31,
-   "frames": [
-    {
-     "function": "main",
-     "line": 31,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffeca4",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffeca8",
-       "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
-      }
-     ]
-    }
-   ],
-   "output": [
-    "Prije pozivanja funkcije",
-    "5"
-   ]
-  },
-  {
-   "line": 32,
-   "frames": [
-    {
-     "function": "main",
-     "line": 32,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffeca4",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffeca8",
-       "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
-      }
-     ]
-    }
-   ],
-   "output": [
     "Prije pozivanja funkcije",
     "5",
     "5"
    ]
   },
   {
-   "line": 35,
+   "line": 33,
    "frames": [
     {
      "function": "main",
-     "line": 35,
+     "line": 33,
      "variables": [
       {
        "name": "broj",
@@ -289,7 +285,7 @@ window.TRACE = {
    "frames": [
     {
      "function": "main",
-     "line": 35,
+     "line": 33,
      "variables": [
       {
        "name": "broj",
@@ -341,7 +337,7 @@ window.TRACE = {
    "frames": [
     {
      "function": "main",
-     "line": 35,
+     "line": 33,
      "variables": [
       {
        "name": "broj",
@@ -389,6 +385,79 @@ window.TRACE = {
    ]
   },
   {
+   "line": 35,
+   "frames": [
+    {
+     "function": "main",
+     "line": 35,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffeca4",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffeca8",
+       "size": 8,
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffeca4"
+   ]
+  },
+  {
+   "line": 36,
+   "frames": [
+    {
+     "function": "main",
+     "line": 36,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffeca4",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffeca8",
+       "size": 8,
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "Prije pozivanja funkcije",
+    "5",
+    "5",
+    "0x7fffffffeca4",
+    "505"
+   ]
+  },
+  {
    "line": 37,
    "frames": [
     {
@@ -421,52 +490,17 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4"
-   ]
-  },
-  {
-   "line": 38,
-   "frames": [
-    {
-     "function": "main",
-     "line": 38,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffeca4",
-       "size": 4,
-       "bytes": "f9 01 00 00",
-       "value": "505"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffeca8",
-       "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
-      }
-     ]
-    }
-   ],
-   "output": [
-    "Prije pozivanja funkcije",
-    "5",
-    "5",
     "0x7fffffffeca4",
+    "505",
     "505"
    ]
   },
   {
-   "line": 39,
+   "line": 40,
    "frames": [
     {
      "function": "main",
-     "line": 39,
+     "line": 40,
      "variables": [
       {
        "name": "broj",
@@ -496,7 +530,8 @@ window.TRACE = {
     "5",
     "0x7fffffffeca4",
     "505",
-    "505"
+    "505",
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -539,50 +574,11 @@ window.TRACE = {
    ]
   },
   {
-   "line": 48,
+   "line": 45,
    "frames": [
     {
      "function": "main",
-     "line": 48,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffeca4",
-       "size": 4,
-       "bytes": "f9 01 00 00",
-       "value": "505"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffeca8",
-       "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
-      }
-     ]
-    }
-   ],
-   "output": [
-    "Prije pozivanja funkcije",
-    "5",
-    "5",
-    "0x7fffffffeca4",
-    "505",
-    "505",
-    "0x7fffffffeca4"
-   ]
-  },
-  {
-   "line": 49,
-   "frames": [
-    {
-     "function": "main",
-     "line": 49,
+     "line": 45,
      "variables": [
       {
        "name": "broj",
@@ -640,18 +636,14 @@ window.TRACE = {
   "16": "} // kraj imenskog prostora",
   "21": "    // &broj je adresa varijable broj. Zbog const pokBroj ostaje na toj jednoj",
   "22": "    // adresi; sama varijabla broj i dalje se može mijenjati.",
-  "25": "    // std::endl završava redak i odmah ga ispisuje: svaki je redak ispisan, i kroz",
-  "26": "    // cjevovod, prije nego što se izvede sljedeći korak. Pretvorba u const void*",
-  "27": "    // za std::int32_t* ništa ne mijenja, ali bez nje bi se pokazivač na znakove",
-  "28": "    // (char*, std::int8_t*) ispisao kao tekst, a ne kao adresa.",
-  "30": "    std::cout << broj << std::endl;                              // izravno čitanje",
-  "31": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",
-  "32": "    std::cout << static_cast<const void*>(pokBroj) << std::endl; // sama adresa",
-  "34": "    // Predaje adresu varijable broj, a ne njezinu vrijednost.",
-  "37": "    std::cout << broj << std::endl; // 505, iako main tu vrijednost nigdje nije pridružio",
-  "41": "    // Izgubljeni ispis (pun disk, zatvoren opisnik datoteke) ne smije završiti kao",
-  "42": "    // uspjeh. Poruka se piše odjednom, sa znakom za novi redak, pa je ne može",
-  "43": "    // razdvojiti drugi program koji piše na isti standardni izlaz za greške."
+  "25": "    // std::endl završava redak i odmah ga ispisuje. Pretvorba ispisuje",
+  "26": "    // pokazivač kao adresu, na što god pokazivao: char* bi se ispisao kao tekst.",
+  "28": "    std::cout << broj << std::endl;                              // izravno čitanje",
+  "29": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",
+  "30": "    std::cout << static_cast<const void*>(pokBroj) << std::endl; // sama adresa",
+  "32": "    // Predaje adresu varijable broj, a ne njezinu vrijednost.",
+  "35": "    std::cout << broj << std::endl; // 505, iako main tu vrijednost nigdje nije pridružio",
+  "39": "    // Izgubljeni ispis ne smije završiti kao uspjeh (zašto, piše u CONTRIBUTING.md)."
  },
  "key_steps": [
   {

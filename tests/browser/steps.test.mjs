@@ -265,28 +265,34 @@ describe("stepping", () => {
 // ---- Saying why ---------------------------------------------------------
 
 const traces = Object.fromEntries(pageNames.map((name) => [name, readTrace(name)]));
+// A line's number in a page's source, found by its code, so that a reworded
+// comment above it moves no expectation here.
+const lineOf = (name, code) => String(traces[name].source.findIndex((line) => line.trim().startsWith(code)) + 1);
+const storeLine = lineOf("pokazivac", "*adresa = 505;");
+const callLine = lineOf("pokazivac", "postaviBroj(pokBroj);");
+const firstNumberLine = lineOf("pokazivac", "std::cout << broj << std::endl;");
 const storeStep = (run) => run.seen.findLast(inCall).step;
 
 describe("what each step says", () => {
   const said = {
     en: {
-      store: /^Line 13 \*adresa = 505; stored 505 at A, which is broj \(5 → 505\): adresa holds A\.$/,
+      store: new RegExp(`^Line ${storeLine} \\*adresa = 505; stored 505 at A, which is broj \\(5 → 505\\): adresa holds A\\.$`),
       call: /^adresa = A, the address of broj\.$/,
       copy: /^kopija = 5, a copy of the value/,
     },
     hr: {
-      store: /^Redak 13 \*adresa = 505; upisao je 505 na adresu A, a to je varijabla broj \(5 → 505\): adresa sadrži A\.$/,
+      store: new RegExp(`^Redak ${storeLine} \\*adresa = 505; upisao je 505 na adresu A, a to je varijabla broj \\(5 → 505\\): adresa sadrži A\\.$`),
       call: /^adresa = A, adresa varijable broj\.$/,
       copy: /^kopija = 5: kopija vrijednosti/,
     },
   };
   for (const lang of languages) {
-    test(`(${lang}) the store names line 13 with its code, and the call what adresa and kopija received`, async () => {
+    test(`(${lang}) the store names its line with its code, and the call what adresa and kopija received`, async () => {
       const run = await stepsByKeys("pokazivac", lang);
       const store = storeStep(run);
       assert.ok(run.captions[store - 1].some((s) => said[lang].store.test(s)), JSON.stringify(run.captions[store - 1]));
       assert.match(run.captions[store - 1][0], new RegExp(`^\\D+ ${store} \\D+ ${run.seen.length}\\.$`), "the step number leads");
-      assert.equal(run.seen[store - 1].ran, "13", "the line that ran is marked");
+      assert.equal(run.seen[store - 1].ran, storeLine, "the line that ran is marked");
       const call = run.seen.findIndex(inCall);
       assert.ok(run.captions[call].some((s) => said[lang].call.test(s)), JSON.stringify(run.captions[call]));
       const byValue = await stepsByKeys("by-value", lang);
@@ -295,9 +301,9 @@ describe("what each step says", () => {
     });
   }
 
-  test("inside the call, line 35 is marked as a call still running", async () => {
+  test("inside the call, the calling line is marked as a call still running", async () => {
     const run = await stepsByKeys("pokazivac", "en");
-    for (const state of run.seen.filter(inCall)) assert.deepEqual(state.waiting, ["35"], `step ${state.step}`);
+    for (const state of run.seen.filter(inCall)) assert.deepEqual(state.waiting, [callLine], `step ${state.step}`);
   });
 
   test("the store's changes are marked in words: broj's value, its bytes with what they were, and the new frame, then the gone one", async () => {
@@ -308,8 +314,8 @@ describe("what each step says", () => {
     const was = await page.$$eval('#memory .row[data-variable="broj"] .byte-was', (cells) => cells.map((c) => c.textContent));
     assert.deepEqual(was, ["was 05", "was 00"]);
     await goTo(page, "pokazivac", "en", run.seen.findIndex(inCall) + 1);
-    assert.match(await page.$eval('.frame[data-function="postaviBroj"] .status', (s) => s.textContent), /running: line 13 · new: just called/);
-    assert.match(await page.$eval('.frame[data-function="main"] .status', (s) => s.textContent), /waiting at line 35 for postaviBroj to return/);
+    assert.match(await page.$eval('.frame[data-function="postaviBroj"] .status', (s) => s.textContent), new RegExp(`running: line ${storeLine} · new: just called`));
+    assert.match(await page.$eval('.frame[data-function="main"] .status', (s) => s.textContent), new RegExp(`waiting at line ${callLine} for postaviBroj to return`));
     await goTo(page, "pokazivac", "en", storeStep(run) + 1);
     assert.match(await page.$eval(".frame.gone", (f) => f.textContent), /postaviBroj has returned: this frame is gone/);
     assert.deepEqual(problems, []);
@@ -321,10 +327,10 @@ describe("what each step says", () => {
     const { page, problems } = await openTab(browser);
     await goTo(page, "pokazivac", "en", run.seen.find((state) => state.output.length === 2).step);
     const last = await page.$eval("#output li:last-child", (line) => line.textContent);
-    assert.match(last, /^5 new written by line 30$/);
+    assert.match(last, new RegExp(`^5 new written by line ${firstNumberLine}$`));
     await page.click("#output li:last-child button");
     assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.line, document.activeElement.classList.contains("pointed")]),
-      ["30", true]);
+      [firstNumberLine, true]);
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -345,7 +351,7 @@ describe("what each step says", () => {
   test("questions at the key steps are answered by the next step, and can be turned off", async () => {
     const run = await stepsByKeys("pokazivac", "en");
     const store = storeStep(run);
-    assert.ok(run.captions[store - 2].some((s) => /^Question .*What will broj be after line 13 runs\?/.test(s)));
+    assert.ok(run.captions[store - 2].some((s) => new RegExp(`^Question .*What will broj be after line ${storeLine} runs\\?`).test(s)));
     assert.equal(run.captions[store - 1][1], "Answer: broj = 505.");
     const byValue = await stepsByKeys("by-value", "en");
     assert.equal(byValue.captions[storeStep(byValue) - 1][1], "Answer: broj = 5.");
@@ -631,7 +637,7 @@ describe("the address, the window and the files", () => {
 
 describe("the null pointer's page", () => {
   for (const lang of languages) {
-    test(`(${lang}) adresa holds 0x0 with no arrow, the store at line 13 is stopped by SIGSEGV, and the signal ends the run`, async () => {
+    test(`(${lang}) adresa holds 0x0 with no arrow, the store is stopped by SIGSEGV, and the signal ends the run`, async () => {
       const run = await stepsByKeys("null", lang);
       const calls = run.seen.filter(inCall);
       assert.ok(calls.length > 0, "no step shows postaviBroj's frame");
@@ -640,9 +646,10 @@ describe("the null pointer's page", () => {
         assert.ok(!state.arrows.some((a) => a.variable === "adresa"), `step ${state.step}: an arrow from adresa`);
       }
       const stopped = calls.at(-1).step;
+      const line = lineOf("null", "*adresa = 505;");
       const words = lang === "en"
-        ? [/^Line 13 \*adresa = 505; made the system stop the program with the signal SIGSEGV \(a segmentation fault\)/, /^The signal SIGSEGV has ended the program/]
-        : [/^Redak 13 \*adresa = 505; natjerao je sustav da zaustavi program signalom SIGSEGV \(segmentacijska greška\)/, /^Signal SIGSEGV završio je program/];
+        ? [new RegExp(`^Line ${line} \\*adresa = 505; made the system stop the program with the signal SIGSEGV \\(a segmentation fault\\)`), /^The signal SIGSEGV has ended the program/]
+        : [new RegExp(`^Redak ${line} \\*adresa = 505; natjerao je sustav da zaustavi program signalom SIGSEGV \\(segmentacijska greška\\)`), /^Signal SIGSEGV završio je program/];
       assert.ok(run.captions[stopped - 1].some((s) => words[0].test(s)), JSON.stringify(run.captions[stopped - 1]));
       assert.equal(variable(calls.at(-1), "main", "broj").value, "5", "nothing was stored");
       assert.ok(run.captions.at(-1).some((s) => words[1].test(s)), JSON.stringify(run.captions.at(-1)));

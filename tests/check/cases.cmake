@@ -1,43 +1,54 @@
 # The cases the exercise check is held to, one test each (check.<name>):
 #   check_case(<name> [STATUS solved|unsolved] [ENV <VARIABLE=value>...]
-#              [PRINTED_IN <README>] [COMPILER <c++>]
-#              [<exercise> <file> [NOT] <words>...]... [output [NOT] <words>...])
+#              [PRINTED_IN <README>] [COMPILER <c++>] [TWICE] [FIRST <file>]
+#              [BREAK_CACHE] [EVERY <file> [NOT] <words>...]
+#              [<exercise> <file> [NOT] <words>...]... [output [NOT] <words>...]
+#              [NOT_STARTED [NOT] <words>...])
 # Each exercise named is checked with its file: "starter" (the one in
-# exercises/write/), "starter-crlf" (the same with CR LF line endings, as
-# a Windows checkout may have it), "README.md" or "README.hr.md" (that README's solution),
-# or a file of mistakes/; the others are not checked at all. The part of
-# the report on each exercise named must hold each of its words, and the whole
-# report each of output's; a word behind NOT it must not hold. COMPILER names
-# the compiler to check with, instead of the project's (on the PATH, or in
-# tests/check/); the case is skipped where it is not installed. STATUS is what the check must end with, "unsolved"
-# unless given. The check runs with none of LANGUAGE, LC_ALL, LC_MESSAGES and
-# LANG set, except as ENV sets them. PRINTED_IN names a README that must show
-# the report as it is.
+# exercises/write/<exercise>/), the starter as an editor may save it
+# ("starter-crlf", "starter-bom", "starter-no-final-newline",
+# "starter-blank-lines"), "solution" (its solution.cpp, which the READMEs
+# show), "missing", "empty", "folder" (a folder where the file should be),
+# or a file of mistakes/; the others are not checked at all. EVERY names the
+# file for every writing exercise of exercises/list.txt, and its words are
+# sought in each one's part, <name> standing for the exercise's name. The
+# part of the report on each exercise named must hold each of its words, and
+# the whole report each of output's; a word behind NOT it must not hold.
+# COMPILER names the compiler to check with, instead of the project's (on
+# the PATH, in tests/check/, or a path); the case is skipped where it is not
+# installed. STATUS is what the check must end with, "unsolved" unless given.
+# TWICE runs two checks at once in one folder, which must report alike.
+# FIRST runs a check with that file for the first exercise named before
+# the case's own, whose files then carry a time long past; BREAK_CACHE then
+# spoils the build tree's cache. NOT_STARTED runs the first exercise's judge
+# with a driver it may not run, and with one that is busy being written,
+# which it must say, in those words, ending with status 2 each time. The check runs with none of LANGUAGE, LC_ALL, LC_MESSAGES
+# and LANG set, except as ENV sets them. PRINTED_IN names a README that
+# must show the report as it is. Whatever the case, no process the check
+# started may be left running after it.
 
 # What the learner starts from, and the solutions the READMEs give.
 check_case(starters PRINTED_IN README.md
-    zamijeni starter "zamijeni.cpp: not solved yet" "Call:      zamijeni(&prvi, &drugi)"
-        "Before:    prvi = 3, drugi = 7" "After:     prvi = 3, drugi = 7"
-        "Expected:  prvi = 7, drugi = 3" "The file is unchanged: zamijeni does nothing yet."
+    EVERY starter "<name>.cpp: not solved yet" "The file is unchanged: <name> does nothing yet."
         NOT "copies"
-    podijeli starter "podijeli.cpp: not solved yet"
-        "After:     returned false; kolicnik = 11, ostatak = 22"
+    zamijeni starter "Call:      zamijeni(&prvi, &drugi)"
+        "Before:    prvi = 3, drugi = 7" "After:     prvi = 3, drugi = 7"
+        "Expected:  prvi = 7, drugi = 3"
+    podijeli starter "After:     returned false; kolicnik = 11, ostatak = 22"
         "Expected:  returned true; kolicnik = 3, ostatak = 1"
-        "The file is unchanged: podijeli does nothing yet."
-    zamijeniReferencama starter "zamijeniReferencama.cpp: not solved yet"
-        "The file is unchanged: zamijeniReferencama does nothing yet." NOT "copies"
     output "Solved: 0 of 3.")
-check_case(starters_crlf
-    zamijeni starter-crlf "The file is unchanged: zamijeni does nothing yet.")
-check_case(readme_solutions STATUS solved
-    zamijeni README.md "zamijeni.cpp: solved"
-    podijeli README.md "podijeli.cpp: solved"
-    zamijeniReferencama README.md "zamijeniReferencama.cpp: solved"
+# The starters as editors save them are the starters still.
+check_case(starters_crlf EVERY starter-crlf "The file is unchanged: <name> does nothing yet.")
+check_case(starters_bom EVERY starter-bom "The file is unchanged: <name> does nothing yet.")
+check_case(starters_no_final_newline
+    EVERY starter-no-final-newline "The file is unchanged: <name> does nothing yet.")
+check_case(starters_blank_lines
+    EVERY starter-blank-lines "The file is unchanged: <name> does nothing yet.")
+check_case(solutions STATUS solved
+    EVERY solution "<name>.cpp: solved" NOT "warns"
     output "All 3 exercises are solved.")
-check_case(readme_hr_solutions STATUS solved ENV LANG=hr_HR.UTF-8
-    zamijeni README.hr.md "zamijeni.cpp: riješeno"
-    podijeli README.hr.md "podijeli.cpp: riješeno"
-    zamijeniReferencama README.hr.md "zamijeniReferencama.cpp: riješeno"
+check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
+    EVERY solution "<name>.cpp: riješeno"
     output "Riješene su sve vježbe (3 od 3).")
 
 # The classic mistakes, each named.
@@ -57,6 +68,9 @@ check_case(second_number_lost
 check_case(swap_without_helper
     zamijeni zamijeni.xor.cpp "Call:      zamijeni(&broj, &broj)" "After:     broj = 0"
         "Expected:  broj = 5" "Swapping a number with itself" "without a helper variable")
+check_case(swap_without_helper_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.xor.cpp "Zamjena bez pomoćne varijable (operatorom ^ ili operatorima + i -)"
+        "kad oba parametra upućuju na istu varijablu" NOT "označavaju isti broj")
 check_case(copies_swapped
     zamijeniReferencama zamijeniReferencama.copies-swapped.cpp "Nothing changed for the caller"
         "Swapping copies of them")
@@ -85,17 +99,17 @@ check_case(results_swapped
 # What ends a run other than a wrong answer; the other exercises are checked
 # all the same.
 check_case(crash
-    zamijeni README.md "zamijeni.cpp: solved"
+    zamijeni solution "zamijeni.cpp: solved"
     podijeli podijeli.null-unchecked.cpp "podijeli.cpp: the function crashed"
         "SIGSEGV, a segmentation fault" "Call:      podijeli(7, 2, nullptr, &ostatak)"
         "Before:    ostatak = 22" "A null pointer was not checked for"
-    zamijeniReferencama README.md "zamijeniReferencama.cpp: solved"
+    zamijeniReferencama solution "zamijeniReferencama.cpp: solved"
     output "Solved: 2 of 3.")
 check_case(does_not_compile
     zamijeni zamijeni.does-not-compile.cpp "zamijeni.cpp: does not compile"
         "The compiler's first error:" "zamijeni.cpp:6:" "error" "nepoznato"
-    podijeli README.md "podijeli.cpp: solved"
-    zamijeniReferencama README.md "zamijeniReferencama.cpp: solved")
+    podijeli solution "podijeli.cpp: solved"
+    zamijeniReferencama solution "zamijeniReferencama.cpp: solved")
 # The first error whole, as each compiler shows it: every line of source, caret
 # and fix-it below it, and not the error after it.
 check_case(first_error_whole_gcc COMPILER g++
@@ -119,14 +133,105 @@ check_case(first_error_croatian_locale COMPILER g++-hr.sh ENV LANG=hr_HR.UTF-8
         "zamijeni.cpp:11:5: error: invalid operands" NOT "greška:" NOT "nepoznato")
 check_case(other_parameters
     zamijeni zamijeni.other-parameters.cpp "zamijeni.cpp: does not compile"
-        "zamijeni(int*, int*)" "keep its name")
+        "undefined reference to `zamijeni(int*, int*)'" "The signature of zamijeni was changed"
+        "void zamijeni(std::int32_t* prvi, std::int32_t* drugi)" "Keep its name"
+        NOT "driver" NOT "check/")
 check_case(never_returns
-    zamijeni zamijeni.endless.cpp "did not return within 10 seconds"
+    zamijeni zamijeni.endless.cpp "did not return within 3 seconds"
         "Call:      zamijeni(&prvi, &drugi)"
-    podijeli README.md "podijeli.cpp: solved")
+    podijeli solution "podijeli.cpp: solved")
 check_case(ends_the_program
     zamijeni zamijeni.exits.cpp "the program ended with status 0 before the check was done"
         "Call:      zamijeni(&prvi, &drugi)")
+
+# A podijeli wrong for inputs beside the edges: every INT32_MIN refused.
+check_case(every_int32_min_refused
+    podijeli podijeli.every-int32-min-refused.cpp
+        "Call:      podijeli(INT32_MIN, 1, &kolicnik, &ostatak)"
+        "of the divisions of INT32_MIN only INT32_MIN / -1 does not")
+# Answers written for the cases once checked fail on the others.
+check_case(hard_coded
+    zamijeni zamijeni.hard-coded.cpp "Before:    prvi = 7, drugi = 3"
+        "After:     prvi = 7, drugi = 3")
+# The compiler's warnings beside the diagnosis, and hints in plain words for
+# the errors a learner makes.
+check_case(warnings_shown
+    zamijeni zamijeni.helper-unused.cpp "The first number, 3, is lost" "The compiler warns:"
+        "unused variable 'pomocna'")
+check_case(star_on_reference
+    zamijeniReferencama zamijeniReferencama.star-on-reference.cpp "does not compile"
+        "invalid type argument of unary '*'" "A * is put before something that is not a pointer")
+check_case(address_for_value
+    zamijeni zamijeni.address-for-value.cpp "does not compile" "invalid conversion"
+        "An address (&, or a pointer's name without *) stands where a number was meant")
+check_case(own_main
+    zamijeni zamijeni.own-main.cpp "does not compile"
+        "exercises/write/zamijeni/zamijeni.cpp:13: multiple definition of `main'"
+        "The checker brings its own main" NOT "collect2" NOT "first defined" NOT "learner/")
+
+# The learner's code at its worst: each is fenced, told for what it is, and
+# leaves nothing running.
+check_case(prints_endlessly
+    zamijeni zamijeni.prints-endlessly.cpp "the function wrote more than 1 MiB"
+        "It wrote:" "prvi = 3" "more bytes"
+    podijeli solution "podijeli.cpp: solved")
+check_case(prints_endlessly_unflushed
+    zamijeni zamijeni.prints-endlessly-unflushed.cpp "the function wrote more than 1 MiB"
+        "It wrote:" "3 7 3 7" "more bytes")
+check_case(allocates_without_end
+    zamijeni zamijeni.allocates.cpp "asked for more memory than the check allows (512 MiB)"
+        "Call:      zamijeni(&prvi, &drugi)")
+check_case(leaves_a_sleeping_child
+    zamijeni zamijeni.forks.cpp "left processes running" NOT "did not return")
+check_case(leaves_spinning_children
+    zamijeni zamijeni.spins-children.cpp "left processes running" NOT "solved")
+check_case(slow_but_right STATUS solved
+    podijeli podijeli.slow.cpp "podijeli.cpp: solved")
+check_case(forged_verdict
+    zamijeni zamijeni.forges-marker.cpp "the program ended with status 0 before the check was done"
+        "It wrote: @solved")
+check_case(forged_before_main
+    zamijeni zamijeni.constructor.cpp "ended with status 0 before its main began"
+        "a global variable's constructor" "It wrote: @solved")
+check_case(prints_before_main
+    zamijeni zamijeni.constructor-prints.cpp "zamijeni.cpp: not solved yet"
+        "It wrote: Pozdrav prije maina" "bytes of it before main began"
+        "a global variable's constructor")
+check_case(includes_the_checker
+    zamijeni zamijeni.includes-checker.cpp "does not compile"
+        "may include only the standard library's headers")
+
+# Each exercise on its own: a file missing, empty or unreadable is told, and
+# the others are checked all the same.
+check_case(starter_missing
+    zamijeni missing "the file is not there: exercises/write/zamijeni/zamijeni.cpp"
+    podijeli solution "podijeli.cpp: solved"
+    zamijeniReferencama empty "the file is empty"
+    output "Solved: 1 of 3.")
+check_case(starter_unreadable
+    zamijeni folder "cannot be read"
+    podijeli solution "podijeli.cpp: solved")
+
+# What is built follows what the file holds: an older, wrong file put over a
+# solved one is checked anew; a build tree with a spoiled cache is made again;
+# two checks at once take turns; a compiler that is not there, and a driver
+# that cannot be run, are said as such, never as solved nor as a crash.
+check_case(older_file_over_a_solved_one FIRST solution
+    zamijeni zamijeni.first-lost.cpp "zamijeni.cpp: not solved yet" "The first number, 3, is lost")
+check_case(broken_cache FIRST solution BREAK_CACHE STATUS solved
+    zamijeni solution "zamijeni.cpp: solved")
+check_case(two_at_once TWICE
+    zamijeni solution "zamijeni.cpp: solved"
+    podijeli podijeli.zero-unchecked.cpp "the function crashed")
+check_case(no_compiler COMPILER /nonexistent/c++
+    zamijeni solution NOT "solved"
+    output "The check could not build its own programs" NOT "solved")
+check_case(driver_not_started STATUS solved NOT_STARTED
+    "could not start the program it built for it: Permission denied"
+    "does not let programs run"
+    "could not start the program it built for it: Text file busy"
+    "Another program was writing it at the time" NOT "crashed"
+    zamijeni solution "zamijeni.cpp: solved")
 
 # The language, as gettext chooses it: the first of LANGUAGE, LC_ALL,
 # LC_MESSAGES and LANG that is set and not empty.
@@ -139,9 +244,9 @@ check_case(croatian ENV LANG=hr_HR.UTF-8
         "Prije poziva:  prvi = 3, drugi = 7" "Očekivano:     prvi = 7, drugi = 3"
         "Datoteka je nepromijenjena: funkcija zamijeni još ništa ne radi."
     podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija se srušila"
-        "SIGSEGV, segmentacijska pogreška" "Nul-pokazivač nije provjeren"
+        "SIGSEGV, segmentacijska pogreška" "Funkcija ne provjerava je li pokazivač nul-pokazivač"
     zamijeniReferencama zamijeniReferencama.first-lost.cpp
-        "Prvi broj, 3, izgubljen je: oba su sada 7" "Naredba prvi = drugi; prepisuje broj 3"
+        "Prvi broj, 3, izgubljen je: oba su sada 7" "Naredba prvi = drugi; upisuje preko broja 3" "prije nego što ga prebrišete"
     output "Riješeno: 0 od 3.")
 check_case(language_before_lang ENV LANGUAGE=en_GB:en LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: not solved yet")

@@ -8,37 +8,13 @@
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
-set(exercises zamijeni podijeli zamijeniReferencama)
-set(keywords STATUS ENV PRINTED_IN COMPILER output ${exercises})
-
-# readme_solution(<out> <README> <exercise>): the code of the <details> block
-# of the README whose summary names <exercise>.cpp.
-function(readme_solution out readme exercise)
-    file(READ "${root}/${readme}" text)
-    while(TRUE)
-        string(FIND "${text}" "<details>" start)
-        string(FIND "${text}" "</details>" end)
-        if(start EQUAL -1 OR end LESS start)
-            message(FATAL_ERROR "${readme} has no <details> block with a solution to ${exercise}.cpp")
-        endif()
-        math(EXPR length "${end} - ${start}")
-        string(SUBSTRING "${text}" ${start} ${length} block)
-        math(EXPR after "${end} + 10")
-        string(SUBSTRING "${text}" ${after} -1 text)
-        if(block MATCHES "<summary>[^\n]*[^A-Za-z]${exercise}\\.cpp")
-            string(FIND "${block}" "```cpp\n" code_start)
-            string(FIND "${block}" "\n```" code_end REVERSE)
-            if(code_start EQUAL -1 OR code_end LESS code_start)
-                message(FATAL_ERROR "${readme}: the solution to ${exercise}.cpp has no cpp block")
-            endif()
-            math(EXPR code_start "${code_start} + 7")
-            math(EXPR code_length "${code_end} - ${code_start} + 1")
-            string(SUBSTRING "${block}" ${code_start} ${code_length} code)
-            set(${out} "${code}" PARENT_SCOPE)
-            return()
-        endif()
-    endwhile()
-endfunction()
+# The writing exercises, from exercises/list.txt.
+include("${root}/exercises/exercise.cmake")
+exercise_list(entries "${root}")
+list(FILTER entries INCLUDE REGEX "^write/")
+list(TRANSFORM entries REPLACE "^write/" "" OUTPUT_VARIABLE exercises)
+set(keywords STATUS ENV PRINTED_IN COMPILER EVERY TWICE NOT_STARTED FIRST BREAK_CACHE output
+    ${exercises})
 
 function(check_case name)
     if(NOT name STREQUAL CASE)
@@ -50,18 +26,35 @@ function(check_case name)
     # The files, the status, the environment, and the words, each word kept
     # in a variable of its own, with the part of the report it is sought in.
     set(status unsolved)
+    set(twice OFF)
+    set(break_cache OFF)
+    set(first_file "")
+    set(not_started OFF)
     set(printed_in "")
     set(compiler_name "")
     set(environment "")
     set(named "")
     set(group "")
     set(expect_file OFF)
+    set(every OFF)
     set(word_count 0)
     set(absent OFF)
     foreach(index RANGE 1 ${last})
         set(argument "${ARGV${index}}")
         if(argument STREQUAL "NOT")
             set(absent ON)
+        elseif(argument STREQUAL "TWICE")
+            set(twice ON)
+        elseif(argument STREQUAL "BREAK_CACHE")
+            set(break_cache ON)
+        elseif(argument STREQUAL "FIRST")
+            set(group FIRST)
+        elseif(group STREQUAL "FIRST")
+            set(first_file "${argument}")
+            set(group "")
+        elseif(argument STREQUAL "NOT_STARTED")
+            set(not_started ON)
+            set(group "NOT_STARTED")
         elseif(argument IN_LIST keywords)
             set(group "${argument}")
             set(expect_file ON)
@@ -73,15 +66,31 @@ function(check_case name)
             set(printed_in "${argument}")
         elseif(group STREQUAL "COMPILER")
             set(compiler_name "${argument}")
+        elseif(expect_file AND group STREQUAL "EVERY")
+            foreach(exercise IN LISTS exercises)
+                set(file_${exercise} "${argument}")
+            endforeach()
+            set(named ${exercises})
+            set(every ON)
+            set(expect_file OFF)
         elseif(expect_file AND group IN_LIST exercises)
             set(file_${group} "${argument}")
             list(APPEND named ${group})
             set(expect_file OFF)
         else()
-            math(EXPR word_count "${word_count} + 1")
-            set(word_${word_count} "${argument}")
-            set(word_${word_count}_in "${group}")
-            set(word_${word_count}_absent ${absent})
+            # EVERY's words are sought in each exercise's part, with <name>
+            # standing for the exercise's name.
+            set(parts "${group}")
+            if(group STREQUAL "EVERY")
+                set(parts ${exercises})
+            endif()
+            foreach(part IN LISTS parts)
+                math(EXPR word_count "${word_count} + 1")
+                string(REPLACE "<name>" "${part}" word "${argument}")
+                set(word_${word_count} "${word}")
+                set(word_${word_count}_in "${part}")
+                set(word_${word_count}_absent ${absent})
+            endforeach()
             set(absent OFF)
         endif()
     endforeach()
@@ -90,7 +99,9 @@ function(check_case name)
     # names (on the PATH, or here); the case is skipped where that one is not
     # installed.
     set(compiler "${CXX_COMPILER}")
-    if(NOT compiler_name STREQUAL "")
+    if(IS_ABSOLUTE "${compiler_name}")
+        set(compiler "${compiler_name}")
+    elseif(NOT compiler_name STREQUAL "")
         find_program(compiler_found NAMES "${compiler_name}" PATHS "${CMAKE_CURRENT_LIST_DIR}"
                      NO_CACHE)
         if(NOT compiler_found)
@@ -99,45 +110,156 @@ function(check_case name)
         set(compiler "${compiler_found}")
     endif()
 
-    set(exercises_dir "${WORK_DIR}/exercises")
-    file(REMOVE_RECURSE "${exercises_dir}")
-    file(MAKE_DIRECTORY "${exercises_dir}")
-    foreach(exercise IN LISTS named)
-        set(file "${file_${exercise}}")
-        set(copy "${exercises_dir}/${exercise}.cpp")
-        if(file STREQUAL "starter")
-            file(COPY_FILE "${root}/exercises/write/${exercise}.cpp" "${copy}")
-        elseif(file STREQUAL "starter-crlf")
-            file(READ "${root}/exercises/write/${exercise}.cpp" code)
-            string(REPLACE "\n" "\r\n" code "${code}")
-            file(WRITE "${copy}" "${code}")
-        elseif(file MATCHES "^README")
-            readme_solution(code "${file}" ${exercise})
-            file(WRITE "${copy}" "${code}")
+    # A check before the case's, with FIRST's file for the first exercise
+    # named, as a learner's earlier check: the case's files then come with
+    # a time long past (as `cp -p` of an older file gives), and the build
+    # tree that check left, broken if the case says so.
+    set(passes case)
+    if(NOT first_file STREQUAL "")
+        set(passes first case)
+    endif()
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    foreach(pass IN LISTS passes)
+        # The exercises as the case has them, in a tree of their own: the list,
+        # and each exercise's file as the case names it.
+        set(exercises_dir "${WORK_DIR}/tree/exercises")
+        file(REMOVE_RECURSE "${WORK_DIR}/tree")
+        list(TRANSFORM exercises PREPEND "write/" OUTPUT_VARIABLE write_entries)
+        string(JOIN "\n" list_text ${write_entries})
+        file(WRITE "${exercises_dir}/list.txt" "${list_text}\n")
+        set(strict ON)
+        foreach(exercise IN LISTS named)
+            set(file "${file_${exercise}}")
+            list(GET named 0 first)
+            if(pass STREQUAL "first" AND exercise STREQUAL first)
+                set(file "${first_file}")
+            endif()
+            set(folder "${exercises_dir}/write/${exercise}")
+            set(copy "${folder}/${exercise}.cpp")
+            set(starter "${root}/exercises/write/${exercise}/${exercise}.cpp")
+            file(MAKE_DIRECTORY "${folder}")
+            if(NOT file MATCHES "^(starter|solution)")
+                set(strict OFF)
+            endif()
+            if(file STREQUAL "starter")
+                file(COPY_FILE "${starter}" "${copy}")
+            elseif(file MATCHES "^starter-(crlf|bom|no-final-newline|blank-lines)$")
+                # The starter as an editor may save it: CR LF line ends, a
+                # byte-order mark, no newline at its end, or blank lines more.
+                file(READ "${starter}" code)
+                if(file STREQUAL "starter-crlf")
+                    string(REPLACE "\n" "\r\n" code "${code}")
+                elseif(file STREQUAL "starter-bom")
+                    file(READ "${CMAKE_CURRENT_LIST_DIR}/mistakes/bom.txt" bom)
+                    string(PREPEND code "${bom}")
+                elseif(file STREQUAL "starter-no-final-newline")
+                    string(REGEX REPLACE "\n$" "" code "${code}")
+                else()
+                    string(APPEND code "\n\n")
+                    string(REPLACE "{\n" "{\n\n" code "${code}")
+                endif()
+                file(WRITE "${copy}" "${code}")
+            elseif(file STREQUAL "solution")
+                file(COPY_FILE "${root}/exercises/write/${exercise}/solution.cpp" "${copy}")
+            elseif(file STREQUAL "missing")
+            elseif(file STREQUAL "empty")
+                file(WRITE "${copy}" "")
+            elseif(file STREQUAL "folder")
+                file(MAKE_DIRECTORY "${copy}")
+            else()
+                file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/mistakes/${file}" "${copy}")
+            endif()
+            if(pass STREQUAL "case" AND EXISTS "${copy}" AND NOT first_file STREQUAL "")
+                execute_process(COMMAND touch -d "2000-01-01 00:00:00" "${copy}")
+            endif()
+        endforeach()
+
+        # The check, as the target pokazivac_check runs it, with a mark in its
+        # environment that every process it starts inherits, so that any left
+        # running after it can be found. The starters and the solutions must
+        # not even warn; the mistakes may.
+        string(RANDOM LENGTH 12 mark)
+        set(check_command "${CMAKE_COMMAND}" -E env ${environment} "POKAZIVAC_CHECK_CASE=${mark}"
+            "${CMAKE_COMMAND}" "-DEXERCISES_DIR=${exercises_dir}" "-DWORK_DIR=${WORK_DIR}"
+            "-DGENERATOR=${GENERATOR}" "-DMAKE_PROGRAM=${MAKE_PROGRAM}"
+            "-DCXX_COMPILER=${compiler}" -DSTRICT=${strict})
+        if(NOT every)
+            string(REPLACE ";" "," only "${named}")
+            list(APPEND check_command "-DONLY=${only}")
+        endif()
+        list(APPEND check_command -P "${root}/exercises/write/check/check.cmake")
+        if(twice)
+            # Two checks at once in the same folder, each writing to a file.
+            execute_process(
+                COMMAND sh -c "\"$@\" >\"$0.1\" 2>&1 & \"$@\" >\"$0.2\" 2>&1; s=$?; wait $! && exit $s"
+                        "${WORK_DIR}/report" ${check_command}
+                RESULT_VARIABLE reported)
+            file(READ "${WORK_DIR}/report.1" report)
+            file(READ "${WORK_DIR}/report.2" second_report)
         else()
-            file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/mistakes/${file}" "${copy}")
+            execute_process(COMMAND ${check_command}
+                RESULT_VARIABLE reported OUTPUT_VARIABLE report ERROR_VARIABLE report)
+        endif()
+        if(NOT reported EQUAL 0)
+            message(FATAL_ERROR "the check itself failed (${reported}):\n${report}")
+        endif()
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/solved.txt"
+                    "${WORK_DIR}/all-solved.txt"
+            RESULT_VARIABLE compared)
+        if(pass STREQUAL "first" AND break_cache)
+            file(WRITE "${WORK_DIR}/build/CMakeCache.txt" "CMAKE_CXX_COMPILER:FILEPATH\n")
         endif()
     endforeach()
 
-    # The two commands of the target pokazivac_check.
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env ${environment}
-                "${CMAKE_COMMAND}" "-DEXERCISES_DIR=${exercises_dir}" "-DWORK_DIR=${WORK_DIR}"
-                "-DGENERATOR=${GENERATOR}" "-DMAKE_PROGRAM=${MAKE_PROGRAM}"
-                "-DCXX_COMPILER=${compiler}" -DSTRICT=ON "-DONLY=${named}"
-                -P "${root}/exercises/write/check/check.cmake"
-        RESULT_VARIABLE reported
-        OUTPUT_VARIABLE report
-        ERROR_VARIABLE report)
-    if(NOT reported EQUAL 0)
-        message(FATAL_ERROR "the check itself failed (${reported}):\n${report}")
+    # What the judge says when it cannot start its driver: as on a drive
+    # mounted noexec, the driver is there but may not be run.
+    if(not_started)
+        list(GET named 0 first)
+        set(build "${WORK_DIR}/build")
+        file(COPY_FILE "${build}/${first}_driver" "${WORK_DIR}/not-executable")
+        file(CHMOD "${WORK_DIR}/not-executable" PERMISSIONS OWNER_READ OWNER_WRITE)
+        execute_process(
+            COMMAND "${build}/${first}_judge" "${WORK_DIR}/not-executable" "${WORK_DIR}/learner"
+                    en changed
+            RESULT_VARIABLE judged OUTPUT_VARIABLE judge_report ERROR_VARIABLE judge_report)
+        # And a driver that is busy, open for writing, as it is while a
+        # check that runs at the same time writes it: the judge tries again,
+        # then says so.
+        execute_process(
+            COMMAND sh -c "exec 9>>\"$1\"; exec \"$0\" \"$1\" \"$2\" en changed"
+                    "${build}/${first}_judge" "${build}/${first}_driver" "${WORK_DIR}/learner"
+            RESULT_VARIABLE busy_judged OUTPUT_VARIABLE busy_report ERROR_VARIABLE busy_report)
+        string(APPEND judge_report "${busy_report}")
     endif()
+
+    # Nothing the check started may outlive it: whatever still carries the
+    # mark is reported, and ended.
     execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/solved.txt"
-                "${WORK_DIR}/all-solved.txt"
-        RESULT_VARIABLE compared)
+        COMMAND sh -c "for e in /proc/[0-9]*/environ; do if tr '\\0' '\\n' <\"$e\" 2>/dev/null | grep -qx \"POKAZIVAC_CHECK_CASE=$0\"; then p=\${e#/proc/}; p=\${p%/environ}; [ \"$p\" != $$ ] && echo \"$p $(tr '\\0' ' ' </proc/$p/cmdline)\" && kill -9 \"$p\"; fi; done; true"
+                "${mark}"
+        OUTPUT_VARIABLE survivors)
 
     set(faults "")
+    # A line of the check's own words (indented by four) never begins inside
+    # code, as "-)" or ";" would.
+    if(report MATCHES "\n    (-\\)|\\)|;)")
+        string(APPEND faults "a line of the report begins inside code\n")
+    endif()
+    if(NOT survivors STREQUAL "")
+        string(APPEND faults "processes outlived the check:\n${survivors}")
+    endif()
+    if(twice AND NOT second_report STREQUAL report)
+        string(REGEX REPLACE "^[^\n]*waits for it to end.\n" "" first_alone "${report}")
+        string(REGEX REPLACE "^[^\n]*waits for it to end.\n" "" second_alone "${second_report}")
+        if(NOT first_alone STREQUAL second_alone)
+            string(APPEND faults "two checks at once reported differently; the other said:\n${second_report}\n")
+        endif()
+    endif()
+    if(not_started AND NOT (judged EQUAL 2 AND busy_judged EQUAL 2))
+        string(APPEND faults "a driver that cannot be started ended the judge with ${judged} "
+                             "(busy: ${busy_judged}), not 2\n")
+    endif()
     if(status STREQUAL "solved" AND NOT compared EQUAL 0)
         string(APPEND faults "the check should have passed, and failed\n")
     elseif(status STREQUAL "unsolved" AND compared EQUAL 0)
@@ -169,10 +291,14 @@ function(check_case name)
         endif()
     endforeach()
     set(part_output "${report}")
+    if(not_started)
+        set(part_NOT_STARTED "${judge_report}")
+        string(APPEND report "\nThe judge, with a driver it cannot start:\n${judge_report}")
+    endif()
 
     # Then the words, wherever the report's lines are broken: every run of
     # spaces and line breaks counts as one space, in the report and the words.
-    foreach(part IN ITEMS output ${named})
+    foreach(part IN ITEMS output NOT_STARTED ${named})
         string(REGEX REPLACE "[ \n]+" " " part_${part} "${part_${part}}")
     endforeach()
     foreach(index RANGE 1 ${word_count})
@@ -180,14 +306,14 @@ function(check_case name)
         string(REGEX REPLACE "[ \n]+" " " words "${word_${index}}")
         string(FIND "${part_${group}}" "${words}" found)
         if(word_${index}_absent)
-            if(NOT found EQUAL -1 AND group STREQUAL "output")
+            if(NOT found EQUAL -1 AND group MATCHES "^(output|NOT_STARTED)$")
                 string(APPEND faults "the report shows \"${word_${index}}\"\n")
             elseif(NOT found EQUAL -1)
                 string(APPEND faults "the report on ${group}.cpp shows \"${word_${index}}\"\n")
             endif()
         elseif(NOT found EQUAL -1)
             continue()
-        elseif(group STREQUAL "output")
+        elseif(group MATCHES "^(output|NOT_STARTED)$")
             string(APPEND faults "the report lacks \"${word_${index}}\"\n")
         else()
             string(APPEND faults "the report on ${group}.cpp lacks \"${word_${index}}\"\n")

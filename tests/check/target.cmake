@@ -1,24 +1,52 @@
-# Builds the target pokazivac_check, which `cmake --workflow --preset check`
-# builds, in this build tree, on the starter files as they are, and fails
-# unless the build fails and the report names all three exercises as not
-# solved yet. ctest runs it with none of the language variables set, so the
-# report is in English.
-#   cmake -DBUILD_DIR=<dir> -DCONFIG=<config> -P tests/check/target.cmake
+# The check as `cmake --workflow --preset check` runs it, on the starter
+# files as they are, in a build tree of its own configured by the check
+# preset: its build step must report every exercise of exercises/list.txt as
+# not solved yet and end with the report's summary, nothing after it, and
+# its quiet test step must fail, without a word. ctest runs this with none
+# of the language variables set, so the report is in English.
+#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> -P tests/check/target.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target pokazivac_check --config "${CONFIG}"
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE output)
-if(status EQUAL 0)
-    message(FATAL_ERROR "pokazivac_check succeeded on the starter files:\n${output}")
+    COMMAND "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${WORK_DIR}"
+    WORKING_DIRECTORY "${SOURCE_DIR}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the check preset did not configure:\n${output}")
 endif()
-foreach(exercise IN ITEMS zamijeni podijeli zamijeniReferencama)
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}" --target pokazivac_check
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pokazivac_check failed, where it should only report:\n${output}")
+endif()
+include("${SOURCE_DIR}/exercises/exercise.cmake")
+exercise_list(entries "${SOURCE_DIR}")
+list(FILTER entries INCLUDE REGEX "^write/")
+list(LENGTH entries count)
+foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "^write/" "" exercise "${entry}")
     string(FIND "${output}" "\n${exercise}.cpp: not solved yet\n" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "pokazivac_check did not name ${exercise}.cpp as not solved yet:\n"
                             "${output}")
     endif()
 endforeach()
-message(STATUS "pokazivac_check failed, naming all three as not solved yet")
+set(summary "Solved: 0 of ${count}. Edit the files in exercises/write/ and run the check again.")
+string(STRIP "${output}" output)
+string(FIND "${output}" "\n${summary}" found REVERSE)
+string(LENGTH "\n${summary}" summary_length)
+string(LENGTH "${output}" output_length)
+math(EXPR after "${found} + ${summary_length}")
+if(found EQUAL -1 OR NOT after EQUAL output_length)
+    message(FATAL_ERROR "the report does not end with \"${summary}\":\n${output}")
+endif()
+execute_process(
+    COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${WORK_DIR}" -C Debug -Q
+    RESULT_VARIABLE status OUTPUT_VARIABLE tested ERROR_VARIABLE tested)
+if(status EQUAL 0 OR NOT tested STREQUAL "")
+    message(FATAL_ERROR "the quiet step should fail without a word; it ended with ${status}, "
+                        "saying:\n${tested}")
+endif()
+message(STATUS "the check reported all ${count} as not solved yet, ended with its summary, "
+               "and its quiet step failed")

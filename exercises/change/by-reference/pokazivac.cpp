@@ -22,10 +22,8 @@ int main()
     // address; broj itself can still change.
     std::int32_t* const pokBroj = &broj;
 
-    // std::endl ends each line and flushes it: each line is out, on a pipe
-    // too, before the next step runs. The cast to const void* makes no
-    // difference for std::int32_t*, but without it a character pointer
-    // (char*, std::int8_t*) would print as text, not as an address.
+    // std::endl ends the line and flushes it. The cast prints the pointer
+    // as an address, whatever it points to: a char* would print as text.
     std::cout << "Prije pozivanja funkcije" << std::endl;
     std::cout << broj << std::endl;                              // read directly
     std::cout << *pokBroj << std::endl;                          // read through the address
@@ -38,9 +36,7 @@ int main()
     std::cout << *pokBroj << std::endl;
     std::cout << static_cast<const void*>(pokBroj) << std::endl;
 
-    // A lost write (a full disk, a closed descriptor) must not end as
-    // success. The message is one write, its newline included, so it cannot
-    // be split by another program writing to the same standard error.
+    // Output that was lost must not end as success (CONTRIBUTING.md says why).
     if (std::cout.fail()) {
         std::cerr << "pokazivac: pogreška: ispis na standardni izlaz nije uspio\n";
         return EXIT_FAILURE;

@@ -1,19 +1,24 @@
-# Checks the exercises in exercises/write/: builds each with its checker, runs
-# it, and says for each that it is solved, or what is wrong with it: the case
+# Checks the exercises a learner writes, the write/ entries of
+# exercises/list.txt: builds each, runs it case by case, fenced (judge.hpp),
+# and says for each that it is solved, or what is wrong with it: the case
 # that went wrong and the mistake that most likely made it, the compiler's
-# first error, or the case in which the function crashed and by which signal.
-# Each is built with the program's own options and warnings (cmake/options.cmake).
-# An exercise that does not compile or crashes leaves the others to be checked.
+# first error, or how the run ended (a crash, a limit, an early exit), with
+# the compiler's warnings on the learner's file beside it. Each is built
+# with the program's own options and warnings (cmake/options.cmake), and
+# each on its own: one that is missing, does not compile or crashes leaves
+# the others to be checked.
 #   cmake -DEXERCISES_DIR=<dir> -DWORK_DIR=<dir> -DGENERATOR=<generator>
 #         -DCXX_COMPILER=<c++> [-DMAKE_PROGRAM=<make>] [-DPLATFORM=<-A>]
 #         [-DTOOLSET=<-T>] [-DEXECUTABLE_SUFFIX=<.exe>] [-DSTRICT=ON]
-#         [-DONLY=<exercises>] -P check.cmake
-# The target pokazivac_check passes what the project was configured with.
-# The report is in Croatian when the environment asks for it, as gettext reads
-# it. The script ends with status 0 whether or not the exercises are solved;
-# it writes WORK_DIR/solved.txt, which equals WORK_DIR/all-solved.txt when
-# all are, for the target to compare. STRICT=ON makes warnings errors, and
-# ONLY checks just the exercises it lists; the tests use both.
+#         [-DONLY=<exercise>,...] -P check.cmake
+# EXERCISES_DIR is the exercises/ folder (list.txt and write/). The target
+# pokazivac_check passes what the project was configured with. The report
+# is in Croatian when the environment asks for it, as gettext reads it. The
+# script ends with status 0 whether or not the exercises are solved, so
+# that nothing follows its summary; it writes WORK_DIR/solved.txt, which
+# equals WORK_DIR/all-solved.txt when all are, for a quiet step to compare.
+# STRICT=ON makes warnings errors, and ONLY checks just the exercises it
+# lists; the tests use both. Two checks of one WORK_DIR take turns.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required IN ITEMS EXERCISES_DIR WORK_DIR GENERATOR CXX_COMPILER)
@@ -26,17 +31,11 @@ endforeach()
 get_filename_component(exercises_dir "${EXERCISES_DIR}" ABSOLUTE)
 set(build_dir "${WORK_DIR}/build")
 
-# The first of these that is set and not empty decides, as for gettext;
-# a value that starts with "hr" asks for Croatian.
-set(language en)
-foreach(variable IN ITEMS LANGUAGE LC_ALL LC_MESSAGES LANG)
-    if(NOT "$ENV{${variable}}" STREQUAL "")
-        if("$ENV{${variable}}" MATCHES "^hr")
-            set(language hr)
-        endif()
-        break()
-    endif()
-endforeach()
+# The learner's language, as try.cmake reads it (exercise.cmake): the first
+# of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set decides.
+get_filename_component(project_dir "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
+include("${project_dir}/exercises/exercise.cmake")
+exercise_language(language)
 
 # say(<English> <Croatian>): a line of the report in the learner's language.
 function(say english croatian)
@@ -50,62 +49,103 @@ function(say english croatian)
     endif()
 endfunction()
 
-# The label of the signal that ended a crashed run, padded as the checkers
-# pad theirs, and the indent that continues its line.
-if(language STREQUAL "hr")
-    set(signal_label "    Signal:        ")
-else()
-    set(signal_label "    Signal:    ")
-endif()
-string(REGEX REPLACE "." " " signal_indent "${signal_label}")
-
-# What CMake says of a program ended by a signal, in the learner's words.
-function(signal_words out result)
-    set(en "${result}")
-    set(hr "${result}")
-    set(next "\n${signal_indent}")
-    if(result STREQUAL "Segmentation fault")
-        set(en "SIGSEGV, a segmentation fault: a read or a write of memory${next}that the program may not touch")
-        set(hr "SIGSEGV, segmentacijska pogreška: čitanje ili pisanje${next}memorije kojoj program ne smije pristupiti")
-    elseif(result STREQUAL "Floating-point exception")
-        set(en "SIGFPE, an arithmetic error, such as an integer division by zero")
-        set(hr "SIGFPE, aritmetička pogreška, primjerice cjelobrojno${next}dijeljenje nulom")
-    elseif(result STREQUAL "Subprocess aborted")
-        set(en "SIGABRT, an abort (std::abort, or an assert that failed)")
-        set(hr "SIGABRT, prekid (std::abort ili assert koji nije prošao)")
-    elseif(result STREQUAL "Bus error")
-        set(en "SIGBUS, a bus error: an access to memory at an address${next}that cannot be used")
-        set(hr "SIGBUS, pogreška sabirnice: pristup memoriji na adresi${next}koja se ne može upotrijebiti")
-    elseif(result STREQUAL "Illegal instruction")
-        set(en "SIGILL, an illegal instruction")
-        set(hr "SIGILL, nedopuštena instrukcija")
-    endif()
-    if(language STREQUAL "hr")
-        set(${out} "${hr}" PARENT_SCOPE)
-    else()
-        set(${out} "${en}" PARENT_SCOPE)
-    endif()
-endfunction()
-
-# The exercises, in the order the README gives them. Each is <name>.cpp in
-# EXERCISES_DIR, checked by <name>_check.cpp here.
-set(exercises zamijeni podijeli zamijeniReferencama)
+# The exercises, in the order of exercises/list.txt: each write/<name> entry
+# is exercises/write/<name>/<name>.cpp, judged by the code beside it. The
+# list is read here without exercise_list's checks, so that a folder the
+# learner has lost is reported for itself, and the others still checked.
+file(STRINGS "${exercises_dir}/list.txt" entries REGEX "^write/")
+set(exercises "")
+foreach(entry IN LISTS entries)
+    string(STRIP "${entry}" entry)
+    string(REGEX REPLACE "^write/" "" name "${entry}")
+    list(APPEND exercises "${name}")
+endforeach()
 if(DEFINED ONLY)
-    set(exercises ${ONLY})
+    string(REPLACE "," ";" exercises "${ONLY}")
 endif()
 list(LENGTH exercises exercise_count)
 
-# The starter files as they come, by the SHA-256 of their text with lines
-# ended by LF. When a starter changes, its `cmake -E sha256sum` goes here:
-# until then the test check.starters fails.
-set(starter_sha256_zamijeni 73a9a7b60aca440814b8c7952554be317f2567a1e2f0c9cf342ac9eee285eac3)
-set(starter_sha256_podijeli 0469bbb988b5e8dd5060abfade89770dab6e10d7a6b3ce2a5f9a5d89c1ce1b3f)
-set(starter_sha256_zamijeniReferencama
-    39a54ed392f1a1789ecc8aae21c1ae73a0753b18e5628f0dce82d3f053832262)
+# Nothing is solved until this check says so, whatever a check before it said.
+file(MAKE_DIRECTORY "${WORK_DIR}")
+file(WRITE "${WORK_DIR}/solved.txt" "not checked\n")
+file(WRITE "${WORK_DIR}/all-solved.txt" "${exercise_count} of ${exercise_count}\n")
+
+# One check at a time in this folder: a second one waits, and says so.
+file(LOCK "${WORK_DIR}/check.lock" GUARD PROCESS TIMEOUT 0 RESULT_VARIABLE locked)
+if(NOT locked EQUAL 0)
+    say("Another check of these exercises is running; this one waits for it to end."
+        "Već je pokrenuta jedna provjera ovih vježbi; ova čeka da ona završi.")
+    file(LOCK "${WORK_DIR}/check.lock" GUARD PROCESS TIMEOUT 600 RESULT_VARIABLE locked)
+    if(NOT locked EQUAL 0)
+        message(FATAL_ERROR "${locked}")
+    endif()
+endif()
+
+# The learner's files are copied into the build tree, each only when its
+# bytes differ from the copy's, so that what is built follows what the file
+# holds, not when it was last written. A "#line" first names the learner's
+# own file in the compiler's messages; a byte-order mark, which would then
+# stand inside the file, is left out.
+get_filename_component(root_dir "${exercises_dir}/.." ABSOLUTE)
+set(learner_dir "${WORK_DIR}/learner")
+file(MAKE_DIRECTORY "${learner_dir}")
+set(usable "")
+foreach(exercise IN LISTS exercises)
+    set(source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
+    file(RELATIVE_PATH shown_${exercise} "${root_dir}" "${source}")
+    set(problem_${exercise} "")
+    if(NOT EXISTS "${source}")
+        set(problem_${exercise} missing)
+        continue()
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${source}"
+                    RESULT_VARIABLE readable OUTPUT_QUIET ERROR_QUIET)
+    if(IS_DIRECTORY "${source}" OR NOT readable EQUAL 0)
+        set(problem_${exercise} unreadable)
+        continue()
+    endif()
+    file(READ "${source}" text)
+    file(READ "${source}" bom LIMIT 3 HEX)
+    if(bom STREQUAL "efbbbf")
+        string(SUBSTRING "${text}" 3 -1 text)
+    endif()
+    if(text MATCHES "^[ \t\r\n]*$")
+        set(problem_${exercise} empty)
+        continue()
+    endif()
+    set(copy "${learner_dir}/${exercise}.cpp")
+    set(copied "#line 1 \"${source}\"\n${text}")
+    set(old "")
+    if(EXISTS "${copy}")
+        file(READ "${copy}" old)
+    endif()
+    # The compiler's warnings are kept with the copy: once it is built, it
+    # is not compiled again, and its warnings are not shown again, until it
+    # changes.
+    if(NOT old STREQUAL copied OR NOT EXISTS "${learner_dir}/${exercise}.warnings")
+        file(WRITE "${copy}" "${copied}")
+        file(REMOVE "${learner_dir}/${exercise}.warnings")
+    endif()
+
+    # A file that is still the starter, whose function does nothing yet,
+    # is told so rather than given a mistake's diagnosis. A starter is
+    # recognised by what it holds, whatever its line ends, byte-order mark
+    # or blank lines: comments, #include lines, and one function whose body
+    # only marks its parameters as unused (and returns false).
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " code "${text}")
+    string(REGEX REPLACE "//[^\n]*" " " code "${code}")
+    string(REGEX REPLACE "[ \t\r\n]+" " " code " ${code} ")
+    set(unused "static_cast<void> ?\\( ?[A-Za-z_][A-Za-z_0-9]* ?\\) ?; ")
+    set(starter_${exercise} changed)
+    if(code MATCHES "^ (#include <[a-z]+> )*[A-Za-z_:0-9]+ ${exercise} ?\\([^()]*\\) ?{ (${unused})+(return false ?; )?} $")
+        set(starter_${exercise} starter)
+    endif()
+    list(APPEND usable "${exercise}")
+endforeach()
 
 # One build tree for all of them, kept between checks so that a second check
 # builds only what changed. It is configured again on every check, which is
-# quick in a tree already set up, because ONLY may name other exercises.
+# quick in a tree already set up, because the exercises to build may differ.
 set(configure_options "")
 if(PLATFORM)
     list(APPEND configure_options -A "${PLATFORM}")
@@ -118,151 +158,256 @@ if(MAKE_PROGRAM)
 endif()
 if(STRICT)
     list(APPEND configure_options -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+else()
+    list(APPEND configure_options -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF)
 endif()
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${build_dir}"
-            -G "${GENERATOR}" ${configure_options}
-            "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" -DCMAKE_BUILD_TYPE=Debug
-            "-DPOKAZIVAC_EXERCISES=${exercises}" "-DPOKAZIVAC_EXERCISES_DIR=${exercises_dir}"
-    RESULT_VARIABLE configured
-    OUTPUT_VARIABLE configure_output
-    ERROR_VARIABLE configure_output)
+macro(configure)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${build_dir}"
+                -G "${GENERATOR}" ${configure_options}
+                "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" -DCMAKE_BUILD_TYPE=Debug
+                "-DPOKAZIVAC_EXERCISES=${usable}" "-DPOKAZIVAC_LEARNER_DIR=${learner_dir}"
+        RESULT_VARIABLE configured
+        OUTPUT_VARIABLE configure_output
+        ERROR_VARIABLE configure_output)
+endmacro()
+configure()
+if(NOT configured EQUAL 0 AND EXISTS "${build_dir}")
+    # A build tree left broken (a cache from another compiler or generator,
+    # a file cut short) is made afresh once.
+    file(REMOVE_RECURSE "${build_dir}")
+    configure()
+endif()
+
+# build(<out> <result> <target>...): builds, a few files at a time, with the compiler's messages in
+# the C locale whatever the learner's (its Croatian translation would hide
+# the errors and warnings from the search below), and with the paths of the
+# learner's files as the learner knows them.
+string(ASCII 27 escape)
+function(build out result)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
+                "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --parallel 4 --target ${ARGN}
+        RESULT_VARIABLE built OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    # The linker names the copy the compiler was given; the learner knows
+    # the file, and the object file that defined something first is noise.
+    foreach(exercise IN LISTS usable)
+        string(REPLACE "${learner_dir}/${exercise}.cpp" "${shown_${exercise}}" output "${output}")
+    endforeach()
+    string(REGEX REPLACE "; [^\n]*: first defined here" "" output "${output}")
+    string(REPLACE "${root_dir}/" "" output "${output}")
+    string(REPLACE "${project_dir}/" "" output "${output}")
+    string(REGEX REPLACE "${escape}\\[[0-9;]*[mK]" "" output "${output}")
+    set(${out} "${output}" PARENT_SCOPE)
+    set(${result} "${built}" PARENT_SCOPE)
+endfunction()
+
+set(broken "")
 if(NOT configured EQUAL 0)
-    message(FATAL_ERROR "the exercises could not be set up for building:\n${configure_output}")
+    set(broken "${configure_output}")
+elseif(usable)
+    build(judge_output judges_built judges)
+    if(NOT judges_built EQUAL 0)
+        set(broken "${judge_output}")
+    endif()
 endif()
+if(NOT broken STREQUAL "")
+    # Not the learner's code: the compiler, CMake or the build tree.
+    string(REGEX MATCHALL "[^\n]*(Error|error|No such|No rule|not found|failed)[^\n]*" causes
+           "${broken}")
+    list(JOIN causes "\n    " causes)
+    if(causes STREQUAL "")
+        string(STRIP "${broken}" causes)
+    endif()
+    message("")
+    say("The check could not build its own programs, so no exercise was checked:"
+        "Provjera nije mogla izgraditi svoje programe, pa nijedna vježba nije provjerena:")
+    message("    ${causes}")
+    say("Make sure a C++ compiler is installed and CMake finds it, then delete the folder
+${WORK_DIR} and run the check again."
+        "Provjerite je li instaliran prevoditelj za C++ i nalazi li ga CMake, zatim obrišite
+mapu ${WORK_DIR} i ponovite provjeru.")
+    foreach(exercise IN LISTS exercises)
+        message("")
+        say("${exercise}.cpp: not checked" "${exercise}.cpp: nije provjerena")
+    endforeach()
+    message("")
+    say("Solved: 0 of ${exercise_count}. The check must be able to build its programs first."
+        "Riješeno: 0 od ${exercise_count}. Provjera najprije mora moći izgraditi svoje programe.")
+    return()
+endif()
+
+# lines(<out> <text>): the lines of a text as a list, semicolons kept.
+function(lines out text)
+    string(REPLACE ";" "\\;" text "${text}")
+    string(REPLACE "\n" ";" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A message's block: its line, the lines of source and the carets it shows
+# below it (indented), and its notes, up to the next line that is neither.
+# first_message(<out> <lines> <regex>): the first block whose line matches.
+function(first_message out build_lines pattern)
+    set(found "")
+    foreach(line IN LISTS build_lines)
+        if(found STREQUAL "")
+            if(line MATCHES "${pattern}")
+                set(found "    ${line}")
+            endif()
+        elseif(line MATCHES "^[ \t]|: note:")
+            string(APPEND found "\n    ${line}")
+        else()
+            break()
+        endif()
+    endforeach()
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
 
 set(solved 0)
 foreach(exercise IN LISTS exercises)
     message("")
-    # The compiler's messages in the C locale, whatever the learner's: its
-    # Croatian translation would hide the first error from the search below.
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
-                "${CMAKE_COMMAND}" --build "${build_dir}" --target "${exercise}" --config Debug
-        RESULT_VARIABLE built
-        OUTPUT_VARIABLE build_output
-        ERROR_VARIABLE build_output)
-    if(NOT built EQUAL 0)
-        # The compiler's or the linker's first error, whole: its line, the
-        # lines of source and the carets it shows below it (indented), and
-        # the notes that belong to it, up to the next line that is neither,
-        # such as the next error, an "In function" header, or the build
-        # tool's own lines.
-        string(REPLACE "${exercises_dir}/" "" build_output "${build_output}")
-        string(REPLACE "${CMAKE_CURRENT_LIST_DIR}/" "" build_output "${build_output}")
-        string(ASCII 27 escape)
-        string(REGEX REPLACE "${escape}\\[[0-9;]*[mK]" "" build_output "${build_output}")
-        string(REPLACE ";" "\\;" build_output "${build_output}")
-        string(REPLACE "\n" ";" build_lines "${build_output}")
-        set(first_error "")
+    set(shown "${shown_${exercise}}")
+    if(problem_${exercise} STREQUAL "missing")
+        say("${exercise}.cpp: the file is not there:
+    ${shown}
+    Restore it from the project's download, or with
+        git checkout -- ${shown}
+    and run the check again."
+            "${exercise}.cpp: datoteke nema:
+    ${shown}
+    Vratite je iz preuzetog projekta ili naredbom
+        git checkout -- ${shown}
+    i ponovite provjeru.")
+        continue()
+    elseif(problem_${exercise} STREQUAL "unreadable")
+        say("${exercise}.cpp: the file cannot be read (is it a folder, or has its
+permission to read been taken away?):
+    ${shown}"
+            "${exercise}.cpp: datoteka se ne može pročitati (je li to mapa ili joj je
+oduzeto dopuštenje za čitanje?):
+    ${shown}")
+        continue()
+    elseif(problem_${exercise} STREQUAL "empty")
+        say("${exercise}.cpp: the file is empty, and must hold the function:
+    ${shown}"
+            "${exercise}.cpp: datoteka je prazna, a mora sadržavati funkciju:
+    ${shown}")
+        continue()
+    endif()
+
+    build(build_output built "${exercise}_driver")
+    lines(build_lines "${build_output}")
+    # The compiler's warnings on the learner's file, kept from when it was compiled.
+    set(warnings_file "${learner_dir}/${exercise}.warnings")
+    if(EXISTS "${warnings_file}")
+        file(READ "${warnings_file}" warnings)
+    else()
+        set(warnings "")
+        set(in_warning OFF)
         foreach(line IN LISTS build_lines)
-            if(first_error STREQUAL "")
-                if(line MATCHES "error( [A-Z]+[0-9]+)?:|undefined reference|unresolved external")
-                    set(first_error "    ${line}")
-                endif()
-            elseif(line MATCHES "^[ \t]|: note:")
-                string(APPEND first_error "\n    ${line}")
+            if(line MATCHES "^${shown}[:(][0-9]+.*warning")
+                string(APPEND warnings "    ${line}\n")
+                set(in_warning ON)
+            elseif(in_warning AND line MATCHES "^[ \t]|: note:")
+                string(APPEND warnings "    ${line}\n")
             else()
-                break()
+                set(in_warning OFF)
             endif()
         endforeach()
+        if(built EQUAL 0)
+            file(WRITE "${warnings_file}" "${warnings}")
+        endif()
+    endif()
+
+    if(NOT built EQUAL 0)
+        # The first error that names the cause: the linker's own words
+        # before its "ld returned 1", the compiler's first error otherwise.
+        first_message(first_error "${build_lines}"
+            "multiple definition|undefined reference|unresolved external|undefined symbol|duplicate symbol")
+        if(first_error STREQUAL "")
+            first_message(first_error "${build_lines}" "error( [A-Z]+[0-9]+)?:")
+        endif()
         if(first_error STREQUAL "")
             set(first_error "${build_output}")
+        endif()
+        if(first_error MATCHES "undefined reference|unresolved external")
+            string(REGEX REPLACE "^    [^\n]*(undefined reference|unresolved external)" "    \\1"
+                   first_error "${first_error}")
         endif()
         say("${exercise}.cpp: does not compile. The compiler's first error:"
             "${exercise}.cpp: ne može se prevesti. Prva pogreška koju javlja prevoditelj:")
         message("${first_error}")
-        if(first_error MATCHES "undefined reference|unresolved external|undefined symbol")
-            say("    The checker calls ${exercise} as the starter file declares it: keep its name,
-    its parameters and its return type as they are, outside any namespace."
-                "    Provjera poziva funkciju ${exercise} onako kako je deklarira početna
-    datoteka: zadržite njezino ime, parametre i povratni tip i ne stavljajte je
-    u imenski prostor.")
+        if(first_error MATCHES "multiple definition of .main|duplicate symbol _?main|main already defined")
+            say("    The checker brings its own main, which calls ${exercise}: take main out
+    of ${exercise}.cpp, which must hold only the function."
+                "    Provjera donosi svoj main, koji poziva funkciju ${exercise}: uklonite main
+    iz datoteke ${exercise}.cpp, koja smije sadržavati samo funkciju.")
+        elseif(first_error MATCHES "undefined reference|unresolved external|undefined symbol")
+            # The function as its solution declares it, and the linker's
+            # words without the checker's file that made the call.
+            file(READ "${project_dir}/exercises/write/${exercise}/solution.cpp" solution)
+            string(REGEX MATCH "\n[A-Za-z][^\n]* ${exercise}\\([^)]*\\)" expected "${solution}")
+            string(REGEX REPLACE "[ \t\r\n]+" " " expected "${expected}")
+            string(STRIP "${expected}" expected)
+            say("    The signature of ${exercise} was changed: the checker calls it as
+        ${expected}
+    Keep its name, its parameters and its return type as they are, outside any
+    namespace."
+                "    Potpis funkcije ${exercise} je promijenjen: provjera je poziva kao
+        ${expected}
+    Zadržite njezino ime, parametre i povratni tip i ne stavljajte je u imenski
+    prostor.")
+        elseif(first_error MATCHES "invalid type argument of unary|indirection requires pointer operand|illegal indirection")
+            say("    A * is put before something that is not a pointer: a reference, or a
+    number. Through a reference, write the name alone: prvi, not *prvi."
+                "    Znak * stoji ispred nečega što nije pokazivač: reference ili broja.
+    Kroz referencu pišite samo ime: prvi, a ne *prvi.")
+        elseif(first_error MATCHES "invalid conversion from '[^']*\\*'[^|]* to '[^'*]*'|with an [lr]value of type '[^']*\\*'|cannot convert from '[^']*\\*' to '[^'*]*'")
+            say("    An address (&, or a pointer's name without *) stands where a number was
+    meant: the number a pointer points to is *prvi."
+                "    Adresa (& ili ime pokazivača bez *) stoji ondje gdje je trebao broj:
+    broj na koji pokazivač pokazuje jest *prvi.")
+        elseif(first_error MATCHES "No such file|cannot open source file|file not found|are not for the exercise.s file")
+            say("    ${exercise}.cpp may include only the standard library's headers, such as
+    <cstdint>: the checker's own files are not for it."
+                "    Datoteka ${exercise}.cpp smije uključivati samo zaglavlja standardne
+    biblioteke, primjerice <cstdint>: datoteke provjere nisu za nju.")
+        endif()
+        if(NOT warnings STREQUAL "")
+            say("    The compiler also warns:" "    Prevoditelj upozorava i na ovo:")
+            message("${warnings}")
         endif()
         continue()
     endif()
 
-    # A file still as it comes is the starter, whose function does nothing
-    # yet, which its checker then says rather than name a mistake.
-    file(READ "${exercises_dir}/${exercise}.cpp" text)
-    string(REPLACE "\r\n" "\n" text "${text}")
-    string(SHA256 text_hash "${text}")
-    set(starter "")
-    if(text_hash STREQUAL "${starter_sha256_${exercise}}")
-        set(starter starter)
-    endif()
     execute_process(
-        COMMAND "${build_dir}/${exercise}${EXECUTABLE_SUFFIX}" ${language} ${starter}
+        COMMAND "${build_dir}/${exercise}_judge${EXECUTABLE_SUFFIX}"
+                "${build_dir}/${exercise}_driver${EXECUTABLE_SUFFIX}" "${learner_dir}"
+                ${language} ${starter_${exercise}}
         RESULT_VARIABLE status
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE output
-        TIMEOUT 10)
-    # The checker's lines: "@case" begins a case, "@ " and "@why " lines say
-    # which it is and what a crash in it means, shown only if the run ends
-    # inside it; every other line is the report. What the learner's function
-    # wrote without a newline ends up before "@case" or "@solved".
-    string(REPLACE ";" "\\;" output "${output}")
-    string(REPLACE "\n" ";" lines "${output}")
-    set(report "")
-    set(current_case "")
-    set(crash_means "")
-    set(ending "")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^(.*)@(case|solved|unsolved)$")
-            set(marker "@${CMAKE_MATCH_2}")
-            set(written "${CMAKE_MATCH_1}")
-            if(NOT written STREQUAL "")
-                string(APPEND report "${written}\n")
-            endif()
-            if(marker STREQUAL "@case")
-                set(current_case "")
-                set(crash_means "")
-            else()
-                set(ending "${marker}")
-            endif()
-        elseif(line MATCHES "^@ (.*)$")
-            string(APPEND current_case "${CMAKE_MATCH_1}\n")
-        elseif(line MATCHES "^@why (.*)$")
-            string(APPEND crash_means "${CMAKE_MATCH_1}\n")
-        else()
-            string(APPEND report "${line}\n")
-        endif()
-    endforeach()
+        OUTPUT_VARIABLE report
+        ERROR_VARIABLE report
+        TIMEOUT 90)
     string(REGEX REPLACE "\n+$" "" report "${report}")
-    string(REGEX REPLACE "\n$" "" current_case "${current_case}")
-    string(REGEX REPLACE "\n$" "" crash_means "${crash_means}")
-
-    if(status STREQUAL "0" AND ending STREQUAL "@solved")
-        say("${exercise}.cpp: solved" "${exercise}.cpp: riješeno")
+    if(status STREQUAL "0")
         math(EXPR solved "${solved} + 1")
-    elseif(status STREQUAL "1" AND ending STREQUAL "@unsolved")
-        say("${exercise}.cpp: not solved yet" "${exercise}.cpp: još nije riješeno")
         message("${report}")
-    elseif(status MATCHES "timeout")
-        say("${exercise}.cpp: the function did not return within 10 seconds, so the check
-stopped it (an endless loop is the usual cause), in this case:"
-            "${exercise}.cpp: funkcija nije završila u 10 sekundi, pa ju je provjera
-zaustavila (uzrok je obično beskonačna petlja), i to u ovom slučaju:")
-        message("${current_case}")
-    elseif(status MATCHES "^[0-9]+$")
-        say("${exercise}.cpp: the program ended with status ${status} before the check was
-done (does the function call std::exit?), in this case:"
-            "${exercise}.cpp: program je završio statusom ${status} prije kraja provjere
-(poziva li funkcija std::exit?), i to u ovom slučaju:")
-        message("${current_case}")
+    elseif(status STREQUAL "1" OR status STREQUAL "2")
+        message("${report}")
     else()
-        signal_words(signal "${status}")
-        say("${exercise}.cpp: the function crashed, in this case:"
-            "${exercise}.cpp: funkcija se srušila, i to u ovom slučaju:")
-        message("${current_case}\n${signal_label}${signal}")
-        if(NOT crash_means STREQUAL "")
-            message("${crash_means}")
+        # Not the learner's code, which runs only in the judge's children.
+        say("${exercise}.cpp: the check itself failed (${status}), so this exercise is not
+checked. Delete the folder ${WORK_DIR} and run the check again."
+            "${exercise}.cpp: sama provjera nije uspjela (${status}), pa ova vježba nije
+provjerena. Obrišite mapu ${WORK_DIR} i ponovite provjeru.")
+        if(NOT report STREQUAL "")
+            message("${report}")
         endif()
     endif()
-    # Whatever the function itself wrote, as the learner may be looking for it.
-    if(NOT status STREQUAL "0" AND NOT status STREQUAL "1" AND NOT report STREQUAL "")
-        say("    It wrote:" "    Ispisala je:")
-        message("${report}")
+    if(NOT warnings STREQUAL "")
+        say("    The compiler warns:" "    Prevoditelj upozorava:")
+        string(REGEX REPLACE "\n$" "" warnings "${warnings}")
+        message("${warnings}")
     endif()
 endforeach()
 
@@ -275,4 +420,3 @@ else()
         "Riješeno: ${solved} od ${exercise_count}. Izmijenite datoteke u exercises/write/ i ponovite provjeru.")
 endif()
 file(WRITE "${WORK_DIR}/solved.txt" "${solved} of ${exercise_count}\n")
-file(WRITE "${WORK_DIR}/all-solved.txt" "${exercise_count} of ${exercise_count}\n")

@@ -1,12 +1,10 @@
-// What the checkers of the exercises share. A checker calls the learner's
-// function on a table of cases and, at the first case that goes wrong, writes
-// what is wrong and ends with status 1; with every case right, it ends with
-// status 0 (see fail and solved). check.cmake runs it and shows what it
-// writes, except the lines that begin with "@": before each case the checker
-// writes "@case", the lines that say which case it is, each behind "@ ", and
-// what a crash in it would most likely mean, each line behind "@why ";
-// check.cmake shows those only when the function crashes or hangs there.
+// What the judges of the exercises share: the texts of a report in the
+// learner's language and the way they are laid out. A judge (judge.hpp)
+// runs the learner's function on a table of cases, each in a driver of its
+// own, and at the first case that goes wrong writes what is wrong.
 #pragma once
+
+#include "guard.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,29 +12,11 @@
 #include <iostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace check {
 
-// The language check.cmake asks for, as the checker's first argument.
+// The language of the report, which check.cmake passes to the judge.
 enum class Language : std::uint8_t { English, Croatian };
-
-// What check.cmake tells the checker: the language, and by a second
-// argument, "starter", whether the exercise's file is still the starter as
-// it comes.
-struct Arguments {
-    Language language;
-    bool starter;
-};
-
-inline Arguments argumentsOf(int argc, char** argv)
-{
-    // main's arguments come as a C array; this is the one place they are read.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
-    const std::vector<std::string_view> given(argv, argv + argc);
-    return {given.size() > 1 && given[1] == "hr" ? Language::Croatian : Language::English,
-            given.size() > 2 && given[2] == "starter"};
-}
 
 // A text in both languages.
 struct Text {
@@ -77,19 +57,15 @@ inline std::string code(std::string text)
     return text;
 }
 
-// Whether check.cmake shows a line always, or only when the run ends in the
-// case it belongs to.
-enum class Shown : std::uint8_t { Always, OnlyIfItEndsThere };
-
-inline void writeLine(Shown shown, std::string line)
+inline void writeLine(std::string line)
 {
     std::replace(line.begin(), line.end(), unbroken, ' ');
-    std::cout << (shown == Shown::Always ? "" : "@why ") << "    " << line << '\n';
+    std::cout << "    " << line << '\n';
 }
 
 // Writes a paragraph indented by four spaces, its lines broken between words
 // before column 80.
-inline void paragraph(std::string_view text, Shown shown = Shown::Always)
+inline void paragraph(std::string_view text)
 {
     constexpr std::size_t lineWidth = 79 - 4;
     std::string line;
@@ -98,7 +74,7 @@ inline void paragraph(std::string_view text, Shown shown = Shown::Always)
         const std::string_view word = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!line.empty() && width(line) + 1 + width(word) > lineWidth) {
-            writeLine(shown, line);
+            writeLine(line);
             line.clear();
         }
         if (!line.empty()) {
@@ -106,7 +82,7 @@ inline void paragraph(std::string_view text, Shown shown = Shown::Always)
         }
         line += word;
     }
-    writeLine(shown, line);
+    writeLine(line);
 }
 
 // The lines of a diagnosis, their labels padded by hand to one width in
@@ -136,45 +112,11 @@ struct Case {
     std::string before;
 };
 
-// Says, before a case runs, which it is and what a crash in it would most
-// likely mean. Flushed, so that the lines are out even if the call crashes.
-inline void announce(Language language, const Case& given, std::string_view crash = "")
-{
-    std::cout << "@case\n"
-              << "@ " << label(language, Line::Call) << given.call << '\n'
-              << "@ " << label(language, Line::Before) << given.before << '\n';
-    if (!crash.empty()) {
-        paragraph(crash, Shown::OnlyIfItEndsThere);
-    }
-    std::cout << std::flush;
-}
-
 // What a case left beside what was expected, and what that most likely means.
 struct Outcome {
     std::string after;
     std::string expected;
     std::string mistake;
 };
-
-// Writes the diagnosis of the first case that went wrong, and gives the
-// checker's status for it. "@unsolved" tells check.cmake that the checker,
-// not the learner's function, ended the run.
-inline int fail(Language language, const Case& given, const Outcome& outcome)
-{
-    std::cout << label(language, Line::Call) << given.call << '\n'
-              << label(language, Line::Before) << given.before << '\n'
-              << label(language, Line::After) << outcome.after << '\n'
-              << label(language, Line::Expected) << outcome.expected << '\n';
-    paragraph(outcome.mistake);
-    std::cout << "@unsolved" << std::endl;
-    return 1;
-}
-
-// The checker's status once every case has been right.
-inline int solved()
-{
-    std::cout << "@solved" << std::endl;
-    return 0;
-}
 
 } // namespace check

@@ -2,20 +2,20 @@
 // the same swap, once through pointers and once through references.
 #pragma once
 
-#include "check.hpp"
+#include "judge.hpp"
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace check {
 
 // What differs between the two swaps.
 struct Swap {
-    // Calls the learner's function on the two variables.
-    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the exercise's own parameters
-    void (*call)(std::int32_t& prvi, std::int32_t& drugi);
     std::string name;       // "zamijeni"
     bool throughReferences; // or through pointers
     Text nothingChanged;    // why a swap can leave both numbers as they were
@@ -57,10 +57,10 @@ inline Text mistakeOf(const Swap& swap, bool starter, std::int32_t first, std::i
                     secondNumber + " back. Keep " + firstInCode +
                     " in a helper variable before you write over it.",
                 "Prvi broj, " + firstNumber + ", izgubljen je: oba su sada " + secondNumber +
-                    ". Naredba " + overFirst + " prepisuje broj " + firstNumber +
+                    ". Naredba " + overFirst + " upisuje preko broja " + firstNumber +
                     " prije nego što je igdje sačuvan, a " + overSecond +
                     " zatim samo upisuje natrag isti broj " + secondNumber + ". Spremite " +
-                    firstInCode + " u pomoćnu varijablu prije nego što ga prepišete."};
+                    firstInCode + " u pomoćnu varijablu prije nego što ga prebrišete."};
     }
     if (prvi == first && drugi == first) {
         return {"The second number, " + secondNumber + ", is lost: both are now " + firstNumber +
@@ -68,68 +68,102 @@ inline Text mistakeOf(const Swap& swap, bool starter, std::int32_t first, std::i
                     " before anything has kept it. Keep " + secondInCode +
                     " in a helper variable before you write over it.",
                 "Drugi broj, " + secondNumber + ", izgubljen je: oba su sada " + firstNumber +
-                    ". Naredba " + overSecond + " prepisuje broj " + secondNumber +
+                    ". Naredba " + overSecond + " upisuje preko broja " + secondNumber +
                     " prije nego što je igdje sačuvan. Spremite " + secondInCode +
-                    " u pomoćnu varijablu prije nego što ga prepišete."};
+                    " u pomoćnu varijablu prije nego što ga prebrišete."};
     }
     return {"The numbers should have traded places.", "Brojevi su trebali zamijeniti mjesta."};
 }
 
+// The numbers a case's variables hold afterwards, from the driver's line;
+// false if the line is not as the driver writes it.
+inline bool numbersOf(const std::string& line, std::vector<std::int32_t>& numbers)
+{
+    std::istringstream words(line);
+    numbers.clear();
+    std::int64_t number = 0;
+    while (words >> number) {
+        numbers.push_back(static_cast<std::int32_t>(number));
+    }
+    return words.eof();
+}
+
 // Swaps two different variables: they must trade their numbers.
-inline int checkTwo(Language language, const Swap& swap, bool starter, std::int32_t first,
-                    std::int32_t second)
+inline int checkTwo(Judge& judge, const Swap& swap, std::int32_t first, std::int32_t second)
 {
     const Case given{callOf(swap, "prvi", "drugi"), pair(first, second)};
-    announce(language, given);
-    std::int32_t prvi = first;
-    std::int32_t drugi = second;
-    swap.call(prvi, drugi);
+    const std::optional<std::string> line = judge.run(given, {first, second});
+    std::vector<std::int32_t> after;
+    if (!line || !numbersOf(*line, after) || after.size() != 2) {
+        return judge.stopped();
+    }
+    const std::int32_t prvi = after[0];
+    const std::int32_t drugi = after[1];
     if (prvi == second && drugi == first) {
         return 0;
     }
-    return fail(language, given,
-                {pair(prvi, drugi), pair(second, first),
-                 in(language, mistakeOf(swap, starter, first, second, prvi, drugi))});
+    return judge.fail(given, {pair(prvi, drugi), pair(second, first),
+                              in(judge.language(),
+                                 mistakeOf(swap, judge.starter(), first, second, prvi, drugi))});
 }
 
 // Swaps a variable with itself: it must keep its number.
-inline int checkSame(Language language, const Swap& swap, std::int32_t number)
+inline int checkSame(Judge& judge, const Swap& swap, std::int32_t number)
 {
     const Case given{callOf(swap, "broj", "broj"), "broj = " + std::to_string(number)};
-    announce(language, given);
-    std::int32_t broj = number;
-    swap.call(broj, broj);
+    const std::optional<std::string> line = judge.run(given, {number});
+    std::vector<std::int32_t> after;
+    if (!line || !numbersOf(*line, after) || after.size() != 1) {
+        return judge.stopped();
+    }
+    const std::int32_t broj = after[0];
     if (broj == number) {
         return 0;
     }
     const std::string now = std::to_string(broj);
     const Text mistake{
         "Swapping a number with itself must leave it as it was, but it became " + now +
-            ". A swap without a helper variable (with ^, or with + and -) fails when both "
-            "parameters stand for the same number: its first step already changes that one "
-            "number. Use a helper variable.",
+            ". A swap without a helper variable (with ^, or with " + code("+ and -)") +
+            " fails when both "
+            "parameters refer to the same variable: its first step already changes that one "
+            "variable. Use a helper variable.",
         "Zamjena broja sa samim sobom mora ga ostaviti nepromijenjenim, a on je postao " + now +
-            ". Zamjena bez pomoćne varijable (operatorom ^ ili operatorima + i -) ne uspijeva kad "
-            "oba parametra "
-            "označavaju isti broj: već prvi korak mijenja taj jedini broj. Upotrijebite "
-            "pomoćnu varijablu."};
-    return fail(language, given, {"broj = " + now, given.before, in(language, mistake)});
+            ". Zamjena bez pomoćne varijable (operatorom ^ ili operatorima " + code("+ i -)") +
+            " ne uspijeva kad "
+            "oba parametra upućuju na istu varijablu: već prvi korak mijenja tu jedinu "
+            "varijablu. Upotrijebite pomoćnu varijablu."};
+    return judge.fail(given, {"broj = " + now, given.before, in(judge.language(), mistake)});
 }
 
 // Every case of a swap, in order; the status of the first that goes wrong.
-inline int checkSwap(Language language, const Swap& swap, bool starter)
+// Pairs of every kind, so that a function that writes fixed numbers, or
+// that is right only for some, is found out: the first is the one the
+// README shows.
+inline int checkSwap(Judge& judge, const Swap& swap)
 {
-    // Two pairs, so that a function that writes fixed numbers is found out.
-    const std::array pairs{std::pair{3, 7}, std::pair{-40, 12}};
+    const std::array pairs{
+        std::pair{3, 7},
+        std::pair{-40, 12},
+        std::pair{7, 3},
+        std::pair{9, 9},
+        std::pair{0, -1},
+        std::pair{-5, -8},
+        std::pair{INT32_MIN, INT32_MAX},
+        std::pair{INT32_MAX, INT32_MIN},
+        std::pair{INT32_MIN, 0},
+        std::pair{123456789, -987654321},
+    };
     for (const auto& [first, second] : pairs) {
-        if (const int status = checkTwo(language, swap, starter, first, second); status != 0) {
+        if (const int status = checkTwo(judge, swap, first, second); status != 0) {
             return status;
         }
     }
-    if (const int status = checkSame(language, swap, 5); status != 0) {
-        return status;
+    for (const std::int32_t number : {5, INT32_MIN, -1}) {
+        if (const int status = checkSame(judge, swap, number); status != 0) {
+            return status;
+        }
     }
-    return solved();
+    return judge.solved();
 }
 
 } // namespace check

@@ -1,10 +1,12 @@
-// Checks podijeli.cpp: podijeli stores the quotient and the remainder through
+// Judges podijeli.cpp: podijeli stores the quotient and the remainder through
 // two pointers and returns true, or returns false and stores nothing.
+#include "judge.hpp"
 #include "check.hpp"
-#include "exercises.hpp"
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -74,31 +76,33 @@ Text unchecked(const Division& division)
     const std::string byZero = check::code(literal(division.djeljenik) + " / 0");
     switch (division.failure) {
     case Failure::ZeroDivisor:
-        return {
-            "Division by zero was not checked for. " + byZero +
-                " has no value in C++: on most machines it ends the program. Check "
-                "whether djelitelj is 0 before dividing, and then return false.",
-            "Dijeljenje nulom nije provjereno. " + byZero +
-                " u C++-u nema vrijednost: na većini računala prekida program. Prije "
-                "dijeljenja provjerite je li djelitelj jednak 0 i u tom slučaju vratite false."};
+        return {"Division by zero was not checked for. " + byZero +
+                    " has no value in C++: on most machines it ends the program. Check "
+                    "whether djelitelj is 0 before dividing, and then return false.",
+                "Funkcija ne provjerava dijeli li nulom. " + byZero +
+                    " u C++-u nema vrijednost: na većini računala prekida program. Prije "
+                    "dijeljenja funkcija mora provjeriti je li djelitelj jednak 0 i tada vratiti "
+                    "false."};
     case Failure::QuotientTooLarge:
-        return {"The division of INT32_MIN by -1 was not checked for. Its quotient, "
-                "2147483648, is one more than the largest std::int32_t, so the division has "
-                "no value in C++: on most machines it ends the program. Check whether "
-                "djeljenik is INT32_MIN and djelitelj is -1 before dividing, and then return "
-                "false.",
-                "Dijeljenje broja INT32_MIN brojem -1 nije provjereno. Količnik, 2147483648, za "
-                "jedan je veći od najvećeg broja tipa std::int32_t, pa to dijeljenje u C++-u "
-                "nema vrijednost: na većini računala prekida program. Prije dijeljenja "
-                "provjerite je li djeljenik jednak INT32_MIN, a djelitelj jednak -1, i u tom "
-                "slučaju vratite false."};
+        return {
+            "The division of INT32_MIN by -1 was not checked for. Its quotient, "
+            "2147483648, is one more than the largest std::int32_t, so the division has "
+            "no value in C++: on most machines it ends the program. Check whether "
+            "djeljenik is INT32_MIN and djelitelj is -1 before dividing, and then return "
+            "false.",
+            "Funkcija ne provjerava dijeli li INT32_MIN s -1. Količnik, 2147483648, za "
+            "jedan je veći od najvećeg broja tipa std::int32_t, pa to dijeljenje u C++-u "
+            "nema vrijednost: na većini računala prekida program. Prije dijeljenja "
+            "funkcija mora provjeriti je li djeljenik jednak INT32_MIN, a djelitelj jednak -1, i "
+            "tada vratiti false."};
     case Failure::NullPointer:
         return {"A null pointer was not checked for. Storing through nullptr is undefined "
                 "behaviour in C++: on most systems it ends the program. Check whether kolicnik "
                 "or ostatak is nullptr before storing, and then return false.",
-                "Nul-pokazivač nije provjeren. U C++-u je spremanje preko pokazivača nullptr "
+                "Funkcija ne provjerava je li pokazivač nul-pokazivač. U C++-u je spremanje preko "
+                "pokazivača nullptr "
                 "nedefinirano ponašanje: na većini sustava prekida program. Prije spremanja "
-                "provjerite je li kolicnik ili ostatak jednak nullptr i u tom slučaju vratite "
+                "funkcija mora provjeriti je li kolicnik ili ostatak jednak nullptr i tada vratiti "
                 "false."};
     case Failure::None:
         break;
@@ -145,6 +149,20 @@ Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
     const std::string remainderInCode = check::code(dividend + " % " + divisor);
     const std::string quotientText = std::to_string(quotient);
     const std::string remainderText = std::to_string(remainder);
+    if (!returned && division.djeljenik == INT32_MIN) {
+        const std::string onlyOne = check::code("INT32_MIN / -1");
+        return {quotientInCode + " is " + quotientText +
+                    ", which fits: of the divisions of "
+                    "INT32_MIN only " +
+                    onlyOne +
+                    " does not. Return false only when djelitelj is -1 as well, not for every "
+                    "INT32_MIN.",
+                quotientInCode + " iznosi " + quotientText +
+                    ", a to stane u std::int32_t: od dijeljenja broja INT32_MIN ne stane samo " +
+                    onlyOne +
+                    ". Vratite false samo kad je i djelitelj jednak -1, a ne za svaki "
+                    "INT32_MIN."};
+    }
     if (!returned && division.djelitelj == -1) {
         const std::string onlyOne = check::code("INT32_MIN / -1");
         return {quotientInCode + " is " + quotientText + ", which fits: only " + onlyOne +
@@ -189,16 +207,23 @@ Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
                 "."};
 }
 
-// Divides as the case says; starter says that the file is still the starter.
-int checkDivision(Language language, const Division& division, bool starter)
+// Divides as the case says.
+int checkDivision(check::Judge& judge, const Division& division)
 {
     const check::Case given = caseOf(division);
-    check::announce(language, given, check::in(language, unchecked(division)));
-    std::int32_t kolicnik = kolicnikBefore;
-    std::int32_t ostatak = ostatakBefore;
-    const bool returned = podijeli(division.djeljenik, division.djelitelj,
-                                   division.kolicnikNull ? nullptr : &kolicnik,
-                                   division.ostatakNull ? nullptr : &ostatak);
+    const std::optional<std::string> line =
+        judge.run(given,
+                  {division.djeljenik, division.djelitelj, division.kolicnikNull ? 1 : 0,
+                   division.ostatakNull ? 1 : 0, kolicnikBefore, ostatakBefore},
+                  unchecked(division));
+    std::istringstream words(line.value_or(""));
+    int returnedNumber = 0;
+    std::int32_t kolicnik = 0;
+    std::int32_t ostatak = 0;
+    if (!line || !(words >> returnedNumber >> kolicnik >> ostatak)) {
+        return judge.stopped();
+    }
+    const bool returned = returnedNumber != 0;
 
     const bool fails = division.failure != Failure::None;
     std::int32_t expectedKolicnik = kolicnikBefore;
@@ -212,7 +237,7 @@ int checkDivision(Language language, const Division& division, bool starter)
     }
 
     Text mistake;
-    if (starter && !returned && kolicnik == kolicnikBefore && ostatak == ostatakBefore) {
+    if (judge.starter() && !returned && kolicnik == kolicnikBefore && ostatak == ostatakBefore) {
         mistake = check::doesNothingYet("podijeli");
     } else if (!fails) {
         mistake =
@@ -227,35 +252,58 @@ int checkDivision(Language language, const Division& division, bool starter)
     } else {
         mistake = unchecked(division);
     }
-    return check::fail(
-        language, given,
-        {outcome(language, returned, variables(division, kolicnik, ostatak)),
-         outcome(language, !fails, variables(division, expectedKolicnik, expectedOstatak)),
-         check::in(language, mistake)});
+    return judge.fail(
+        given,
+        {outcome(judge.language(), returned, variables(division, kolicnik, ostatak)),
+         outcome(judge.language(), !fails, variables(division, expectedKolicnik, expectedOstatak)),
+         check::in(judge.language(), mistake)});
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const auto [language, starter] = check::argumentsOf(argc, argv);
-    // The ordinary divisions first, each sign once, then the three failures,
-    // then the one division by -1 near them that does fit.
+    check::Judge judge("podijeli", argc, argv);
+    // The ordinary divisions first, each sign on each side, then every
+    // condition at its edge and just past it: a zero divisor, each null
+    // pointer alone and both, INT32_MIN / -1 and the divisions beside it
+    // that do fit (INT32_MIN by other divisors, other dividends by -1).
+    constexpr bool null = true;
+    constexpr bool given = false;
     const std::array divisions{
-        Division{7, 2, false, false, Failure::None},
-        Division{-7, 2, false, false, Failure::None},
-        Division{7, -2, false, false, Failure::None},
-        Division{0, 5, false, false, Failure::None},
-        Division{7, 0, false, false, Failure::ZeroDivisor},
-        Division{7, 2, true, false, Failure::NullPointer},
-        Division{7, 2, false, true, Failure::NullPointer},
-        Division{INT32_MIN, -1, false, false, Failure::QuotientTooLarge},
-        Division{INT32_MAX, -1, false, false, Failure::None},
+        Division{7, 2, given, given, Failure::None},
+        Division{-7, 2, given, given, Failure::None},
+        Division{7, -2, given, given, Failure::None},
+        Division{-7, -2, given, given, Failure::None},
+        Division{0, 5, given, given, Failure::None},
+        Division{6, 3, given, given, Failure::None},
+        Division{2, 7, given, given, Failure::None},
+        Division{7, 0, given, given, Failure::ZeroDivisor},
+        Division{0, 0, given, given, Failure::ZeroDivisor},
+        Division{-7, 0, given, given, Failure::ZeroDivisor},
+        Division{INT32_MIN, 0, given, given, Failure::ZeroDivisor},
+        Division{7, 1, given, given, Failure::None},
+        Division{7, 2, null, given, Failure::NullPointer},
+        Division{7, 2, given, null, Failure::NullPointer},
+        Division{INT32_MIN, -1, given, given, Failure::QuotientTooLarge},
+        Division{INT32_MIN, -1, null, given, Failure::QuotientTooLarge},
+        Division{INT32_MAX, -1, given, given, Failure::None},
+        Division{INT32_MIN + 1, -1, given, given, Failure::None},
+        Division{7, -1, given, given, Failure::None},
+        Division{-7, -1, given, given, Failure::None},
+        Division{0, -1, given, given, Failure::None},
+        Division{INT32_MIN, 1, given, given, Failure::None},
+        Division{INT32_MIN, -2, given, given, Failure::None},
+        Division{INT32_MIN, 2, given, given, Failure::None},
+        Division{INT32_MIN, INT32_MAX, given, given, Failure::None},
+        Division{INT32_MIN, INT32_MIN, given, given, Failure::None},
+        Division{INT32_MAX, 2, given, given, Failure::None},
+        Division{INT32_MAX, INT32_MIN, given, given, Failure::None},
     };
     for (const Division& division : divisions) {
-        if (const int status = checkDivision(language, division, starter); status != 0) {
+        if (const int status = checkDivision(judge, division); status != 0) {
             return status;
         }
     }
-    return check::solved();
+    return judge.solved();
 }

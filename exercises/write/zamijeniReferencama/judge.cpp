@@ -1,13 +1,12 @@
-// Checks zamijeniReferencama.cpp: zamijeniReferencama swaps two numbers it
+// Judges zamijeniReferencama.cpp: zamijeniReferencama swaps two numbers it
 // is given by reference.
-#include "check.hpp"
-#include "exercises.hpp"
+#include "judge.hpp"
 #include "swap.hpp"
 
 int main(int argc, char** argv)
 {
+    check::Judge judge("zamijeniReferencama", argc, argv);
     const check::Swap swap{
-        zamijeniReferencama,
         "zamijeniReferencama",
         true,
         {"Nothing changed for the caller. The parameters prvi and drugi are references, other "
@@ -17,6 +16,5 @@ int main(int argc, char** argv)
          "dakle, druga imena za varijable pozivatelja: pridruživanje vrijednosti parametru prvi "
          "mijenja varijablu pozivatelja. Zamjena njihovih kopija ne mijenja ništa što "
          "pozivatelj vidi."}};
-    const auto [language, starter] = check::argumentsOf(argc, argv);
-    return check::checkSwap(language, swap, starter);
+    return check::checkSwap(judge, swap);
 }

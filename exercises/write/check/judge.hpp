@@ -1,0 +1,58 @@
+// An exercise's judge: a program of checker code alone, which check.cmake
+// runs as
+//     <exercise>_judge <driver> <work dir> en|hr starter|changed
+// It runs the driver once per case (run.hpp), and writes the exercise's
+// part of the report: that it is solved, or the first case that went wrong
+// and why. It ends with status 0 when solved, 1 when not, and 2 when the
+// driver could not be started at all.
+#pragma once
+
+#include "check.hpp"
+#include "run.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace check {
+
+class Judge {
+public:
+    Judge(std::string exercise, int argc, char** argv);
+
+    [[nodiscard]] Language language() const { return language_; }
+    // Whether the learner's file is still the starter as it comes.
+    [[nodiscard]] bool starter() const { return starter_; }
+
+    // Runs one case: the driver gets the numbers and reports one line,
+    // which this gives back. If the run ended any other way (a crash, a
+    // limit, an early exit), this writes the report of it, with crash
+    // saying what a crash there most likely means, and gives nothing.
+    std::optional<std::string> run(const Case& given, const std::vector<std::int32_t>& numbers,
+                                   const Text& crash = {});
+
+    // Writes the diagnosis of the first case that went wrong; the status.
+    int fail(const Case& given, const Outcome& outcome);
+    // Writes that every case was right; the status.
+    int solved();
+    // The status after run() gave nothing.
+    [[nodiscard]] int stopped() const { return stoppedStatus_; }
+
+private:
+    void header(const Text& what) const;
+    void caseLines(const Case& given) const;
+    void wrote(const Run& run) const;
+
+    std::string exercise_;
+    Language language_ = Language::English;
+    bool starter_ = false;
+    Driver driver_;
+    std::chrono::milliseconds left_;
+    int stoppedStatus_ = 1;
+    Run last_;
+};
+
+} // namespace check

@@ -1,0 +1,77 @@
+// Runs one case of an exercise: the exercise's driver (the learner's file
+// with the small main of driver.hpp) as a child process, fenced. The child
+// gets a process group of its own and limits on CPU time, memory, the size
+// of what it writes and the number of its processes; at its deadline, or as
+// soon as it ends, the whole group is killed, so nothing it started outlives
+// the case. What it writes on standard output and standard error goes to
+// files, of which only the first bytes are read; what it reports goes on a
+// channel of its own (driver.hpp), so nothing the learner's code prints can
+// pass for a report. This file is the judge's: no learner's code is linked
+// with it.
+#pragma once
+
+#include "guard.hpp"
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace check {
+
+struct Limits {
+    std::chrono::milliseconds perCase{3000}; // wall-clock time of one case
+    std::chrono::milliseconds total{30000};  // of all the cases of one exercise
+    std::uint64_t memoryBytes = 512ULL << 20U;
+    std::uint64_t outputBytes = 1ULL << 20U; // each of standard output and error
+    unsigned processes = 16;                 // beyond those the user has already
+};
+
+// How a case's run ended.
+enum class Ending : std::uint8_t {
+    Reported,      // the driver reported the whole case and exited
+    Exited,        // it exited without reporting the whole case
+    Signalled,     // a signal ended it (a crash)
+    Deadline,      // it did not end within its time, and was killed
+    CpuLimit,      // it used up its CPU time
+    OutputLimit,   // it wrote more than it may
+    MemoryLimit,   // it asked for more memory than it may have
+    ProcessesLeft, // it reported, but processes it started were still running
+    NotStarted,    // the driver could not be started at all
+};
+
+// The first bytes of what the child wrote on one stream, and how much it
+// wrote in all.
+struct Written {
+    std::string head;
+    std::uint64_t size = 0;
+};
+
+struct Run {
+    Ending ending = Ending::NotStarted;
+    int status = 0;                  // Exited: the exit status; Signalled: the signal
+    std::vector<std::string> report; // the driver's report lines, after "main"
+    // Bytes written before the driver's main began: code that ran before it,
+    // such as a global variable's constructor.
+    std::uint64_t beforeMain = 0;
+    bool mainBegan = false;
+    Written out;
+    Written err;
+    std::string whyNotStarted; // NotStarted: the system's words
+    int startErrno = 0;
+};
+
+// The driver to run, where to keep what it writes, and the limits.
+struct Driver {
+    std::string program;
+    std::string workDir;
+    Limits limits;
+};
+
+// Runs the driver with the arguments that say the case; the time it took
+// is taken from what is left of the total.
+Run runCase(const Driver& driver, const std::vector<std::string>& arguments,
+            std::chrono::milliseconds& left);
+
+} // namespace check
