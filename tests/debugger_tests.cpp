@@ -219,7 +219,10 @@ TEST(DebuggerPrompt, AnswersTheReadmesCommandsWithTheProgramStoppedInPostaviBroj
 // must answer with, in that order (answers.txt), A standing for the address
 // of broj, as line 4 of the output shows it. Spaces and tabs count alike.
 struct DebuggerExerciseCase {
+    // Read through GetParam() and CaseName(), which cppcheck does not follow.
+    // cppcheck-suppress unusedStructMember
     std::string folder; // debug/bytes
+    // cppcheck-suppress unusedStructMember
     std::string name;
 };
 
