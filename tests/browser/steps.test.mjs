@@ -414,20 +414,21 @@ async function violations(page) {
 describe("accessibility", () => {
   for (const { label, viewport } of screens) {
     test(`axe-core finds no violation at any step of any page, at ${label} size`, async () => {
-      const found = [];
-      const { page, problems } = await openTab(browser, viewport);
-      for (const name of pageNames) {
-        for (const lang of languages) {
-          await goTo(page, name, lang, 1);
-          for (let n = 1; n <= traces[name].steps.length; n += 1) {
-            if (n > 1) await page.keyboard.press("ArrowRight");
-            found.push(...(await violations(page)).map((v) => `${name} (${lang}) step ${n}: ${v}`));
-          }
+      // Each page in each language in a tab of its own, the tabs side by side.
+      const walks = pageNames.flatMap((name) => languages.map(async (lang) => {
+        const found = [];
+        const { page, problems } = await openTab(browser, viewport);
+        await goTo(page, name, lang, 1);
+        for (let n = 1; n <= traces[name].steps.length; n += 1) {
+          if (n > 1) await page.keyboard.press("ArrowRight");
+          found.push(...(await violations(page)).map((v) => `${name} (${lang}) step ${n}: ${v}`));
         }
-      }
-      assert.deepEqual(found, []);
-      assert.deepEqual(problems, []);
-      await page.close();
+        await page.close();
+        return { found, problems };
+      }));
+      const walked = await Promise.all(walks);
+      assert.deepEqual(walked.flatMap((w) => w.found), []);
+      assert.deepEqual(walked.flatMap((w) => w.problems), []);
     });
   }
 
