@@ -112,6 +112,13 @@
       askPrint: (line) => [`What will line ${line} print?`],
       answer: (name, value) => ["Answer: ", name, ` = ${value}.`],
       answerPrint: (text) => ["Answer: it prints ", text, "."],
+      own: (file, call, before) =>
+        ["A run of your own file, ", file, ", under gdb, in the case the exercise check found wrong: ",
+          call, " with ", before, ". The check's driver (driver.cpp) makes the call, as main; your function runs as you wrote it."],
+      ownStopped: (stopped) =>
+        stopped.steps
+          ? `The run was stopped after ${stopped.steps} steps, and this page shows those: does the function ever end?`
+          : `The run was stopped after a line ran for more than ${stopped.seconds} seconds, and this page shows the steps before it: an endless loop is the usual cause.`,
       missing: (file) =>
         [`This page's run, ${file}, did not load: it is missing or broken beside the page. `,
           "Make it again with ", "cmake -P tools/trace/remake.cmake", ". Until then, here is what the page shows without JavaScript."],
@@ -221,6 +228,13 @@
       askPrint: (line) => [`Što će ispisati redak ${line}?`],
       answer: (name, value) => ["Odgovor: ", name, ` = ${value}.`],
       answerPrint: (text) => ["Odgovor: ispisuje ", text, "."],
+      own: (file, call, before) =>
+        ["Izvođenje vaše datoteke ", file, " u gdb-u, u testnom primjeru koji je provjera vježbi našla pogrešnim: ",
+          call, " uz ", before, ". Poziv obavlja program provjere (driver.cpp), kao main; vaša se funkcija izvodi onako kako ste je napisali."],
+      ownStopped: (stopped) =>
+        stopped.steps
+          ? `Izvođenje je zaustavljeno nakon ${stopped.steps} koraka i ova stranica prikazuje te korake: završava li funkcija ikad?`
+          : `Izvođenje je zaustavljeno nakon što se jedan redak izvodio dulje od ${stopped.seconds} sekunde, a ova stranica prikazuje korake prije njega: uzrok je obično beskonačna petlja.`,
       missing: (file) =>
         [`Izvođenje koje ova stranica prikazuje, ${file}, nije se učitalo: pokraj stranice nedostaje ili je oštećeno. `,
           "Ponovno ga napravite naredbom ", "cmake -P tools/trace/remake.cmake", ". Dotad je ovdje ono što stranica prikazuje bez JavaScripta."],
@@ -313,18 +327,20 @@
   const languageLink = element("a", { href: pageFile(pageName, otherLang), hreflang: otherLang, lang: otherLang }, t.otherLanguage);
   const nav = element("nav", { "aria-label": t.heading });
   const pageLinks = element("ul", {});
-  for (const name of PAGES) {
+  // A page the exercise check made lies in the build folder, away from the others.
+  for (const name of trace.own ? [] : PAGES) {
     pageLinks.append(element("li", { "data-page": name },
       name === pageName
         ? element("strong", { "aria-current": "page" }, pageTitle(trace.exercise))
         : element("a", { href: pageFile(name, lang) }, name)));
   }
-  nav.append(pageLinks, languageLink);
+  if (trace.own) nav.append(languageLink);
+  else nav.append(pageLinks, languageLink);
 
   // The other pages' titles, from their traces: each is loaded in turn, read
   // and put back, so that window.TRACE stays this page's.
   async function nameOtherPages() {
-    for (const name of PAGES.filter((other) => other !== pageName)) {
+    for (const name of trace.own ? [] : PAGES.filter((other) => other !== pageName)) {
       const other = await new Promise((resolve) => {
         const script = element("script", { src: `${name}.trace.js` });
         script.addEventListener("load", () => {
@@ -371,6 +387,16 @@
     return -1;
   }
 
+  // A page the exercise check made shows two files, one after the other
+  // (trace.files): the driver's call, then the learner's file. A line there
+  // keeps its own file's number, and the driver's lines are named with their file.
+  const fileOf = (line) => (trace.files || []).filter((file) => line >= file.first).pop();
+  const lineNumber = (line) => (trace.numbers ? trace.numbers[line - 1] : line);
+  function lineName(line) {
+    const file = fileOf(line);
+    return file && file !== trace.files[trace.files.length - 1] ? `${lineNumber(line)} (${file.name})` : String(lineNumber(line));
+  }
+
   // A line's code as the caption quotes it: without its indent or comment.
   function lineCode(line) {
     const text = trace.source[line - 1];
@@ -395,11 +421,17 @@
     return line;
   }
 
-  const sourceList = element("ol", { class: "source" });
+  const sourceList = element(trace.files ? "div" : "ol", { class: trace.files ? "source-files" : "source" });
+  let sourcePart = sourceList;
   source.forEach((text, index) => {
-    sourceList.append(
+    const file = (trace.files || []).find((part) => part.first === index + 1);
+    if (file) {
+      sourcePart = element("ol", { class: "source" });
+      sourceList.append(element("p", { class: "file-name" }, code(file.name)), sourcePart);
+    }
+    sourcePart.append(
       element("li", { "data-line": String(index + 1), id: `line-${index + 1}`, tabindex: "-1" },
-        element("span", { class: "number", "aria-hidden": "true" }, String(index + 1)),
+        element("span", { class: "number", "aria-hidden": "true" }, String(lineNumber(index + 1))),
         element("span", { class: "marker", "aria-hidden": "true" }),
         sourceLine(text),
         element("span", { class: "visually-hidden mark-text" })),
@@ -427,7 +459,9 @@
     element("header", {},
       element("h1", {}, pageTitle(trace.exercise), " ", element("small", {}, `· ${t.heading}`)),
       nav,
-      element("p", {}, t.intro)),
+      element("p", {}, t.intro),
+      trace.own ? element("p", { class: "own" }, t.own(code(trace.own.file), code(trace.own.call), code(trace.own.before))) : null,
+      trace.own?.stopped ? element("p", { class: "own stopped", role: "note" }, t.ownStopped(trace.own.stopped)) : null),
     element("main", {},
       // The four buttons are one group, which a narrow screen keeps on one row.
       element("div", { class: "controls", role: "group", "aria-label": t.controls },
@@ -437,7 +471,7 @@
       caption,
       element("div", { class: "panes" },
         element("section", { class: "source-pane" },
-          element("h2", { id: "source-heading" }, t.source, " ", element("small", {}, t.sourceNote(trace.exercise))),
+          element("h2", { id: "source-heading" }, t.source, " ", element("small", {}, trace.own ? trace.own.file : t.sourceNote(trace.exercise))),
           element("p", { class: "note" }, t.legend),
           sourceScroll,
           calls),
@@ -575,9 +609,9 @@
     [...step.frames].reverse().forEach((frame) => {
       const index = step.frames.indexOf(frame);
       let status;
-      if (index === running && step.signal) status = t.stoppedAt(frame.line, step.signal);
-      else if (index === running) status = t.running(frame.line);
-      else status = t.waitingFor(frame.line, code(step.frames[index + 1].function));
+      if (index === running && step.signal) status = t.stoppedAt(lineName(frame.line), step.signal);
+      else if (index === running) status = t.running(lineName(frame.line));
+      else status = t.waitingFor(lineName(frame.line), code(step.frames[index + 1].function));
       const box = element("section", { class: "frame", "data-function": frame.function },
         element("h3", {}, t.frame(code(frame.function))),
         element("p", { class: "status" }, status,
@@ -661,7 +695,7 @@
     // where the pane is too short to show it beside the line about to run.
     calls.replaceChildren(...step.frames.slice(0, -1).map((frame, index) =>
       element("li", { "data-line": String(frame.line) }, "▷ ",
-        t.stillRunning(frame.line, lineCode(frame.line), code(frame.function), code(step.frames[index + 1].function)))));
+        t.stillRunning(lineName(frame.line), lineCode(frame.line), code(frame.function), code(step.frames[index + 1].function)))));
   }
 
   function keepInView() {
@@ -681,7 +715,7 @@
     step.output.forEach((text, n) => {
       const line = writtenBy[n];
       const isNew = before && n >= before.output.length;
-      const from = line === null ? null : element("button", { type: "button", class: "from", "data-line": String(line) }, t.fromLine(line));
+      const from = line === null ? null : element("button", { type: "button", class: "from", "data-line": String(line) }, t.fromLine(lineName(line)));
       outputList.append(element("li", { class: isNew ? "new" : "" },
         code(text), " ", isNew ? element("strong", { class: "changed-mark" }, t.newLine) : null, " ", from));
     });
@@ -752,7 +786,7 @@
   // The sentences that say what the line that ran did, and why.
   function whatRan(step, before, present) {
     const ranFrame = before.frames[before.frames.length - 1];
-    const ran = t.ranLine(ranFrame.line, lineCode(ranFrame.line));
+    const ran = t.ranLine(lineName(ranFrame.line), lineCode(ranFrame.line));
     const effects = [];
     const names = (s) => s.frames.map((f) => f.function);
     const extra = [];
@@ -774,7 +808,7 @@
     for (const frame of before.frames.filter((f) => !names(step).includes(f.function))) {
       const caller = step.frames[step.frames.length - 1];
       const callLine = before.frames[before.frames.indexOf(frame) - 1].line;
-      effects.push(t.returned(code(frame.function), code(caller.function), callLine));
+      effects.push(t.returned(code(frame.function), code(caller.function), lineName(callLine)));
     }
     for (const { frame, variable } of present) {
       const was = findVariable(before, frame, variable.name);
@@ -828,7 +862,7 @@
     const next = steps[index + 1];
     if (!next || step.frames.length === 0 || next.frames.length === 0) return null;
     const line = runningLine(step);
-    if (next.signal && next.frames.length > 0) return [t.askSignal(line), t.answerSignal(next.signal)];
+    if (next.signal && next.frames.length > 0) return [t.askSignal(lineName(line)), t.answerSignal(next.signal)];
     if (next.frames.length > step.frames.length) {
       const frame = next.frames[next.frames.length - 1];
       const parameter = frame.variables.find((v) => v.set);
@@ -841,10 +875,10 @@
     if (step.frames.length > 1 && next.frames.length === step.frames.length && outer && outer.set &&
         values(step) !== values(next)) {
       const after = findVariable(next, step.frames[0].function, outer.name);
-      return [t.askValue(code(outer.name), line), t.answer(code(outer.name), after.value)];
+      return [t.askValue(code(outer.name), lineName(line)), t.answer(code(outer.name), after.value)];
     }
     if (index === firstPrintAfterCall) {
-      return [t.askPrint(line), t.answerPrint(code(next.output[next.output.length - 1]))];
+      return [t.askPrint(lineName(line)), t.answerPrint(code(next.output[next.output.length - 1]))];
     }
     return null;
   }
@@ -863,10 +897,10 @@
     if (before) said.push(...whatRan(step, before, present));
     else said.push(t.started(code(step.frames[0].function)));
     if (step.line !== null && step.signal) {
-      said.push(t.neverFinishes(step.line));
+      said.push(t.neverFinishes(lineName(step.line)));
     } else if (step.line !== null) {
       const running = step.frames[step.frames.length - 1];
-      said.push(t.nextLine(step.line, lineCode(step.line), code(running.function)));
+      said.push(t.nextLine(lineName(step.line), lineCode(step.line), code(running.function)));
     }
     const ask = asking.checked ? question(index) : null;
     return { said, ask };
