@@ -5,17 +5,14 @@
 // compiler) and gdb.
 //   node tests/browser/own.test.mjs                    (CI: Chromium must be there)
 //   node tests/browser/own.test.mjs --skip-if-missing  (exits 77 without Chromium)
-// CMAKE, CXX_COMPILER and CMAKE_GENERATOR name the tools (ctest passes the
-// build's own); without them, cmake, c++ and Unix Makefiles.
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
-import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { launch, missing, openTab, root, snapshot } from "./browser.mjs";
+import { checkSwap, launch, missing, openTab, snapshot } from "./browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
@@ -26,33 +23,12 @@ if (lacking) {
 
 const work = mkdtempSync(join(tmpdir(), "pokazivac-own-"));
 
-// Runs the check on zamijeni.cpp as the mistake's file holds it, in a tree
-// of its own, in a language; the report. A hang fails within its deadline.
+// The check's report on a swap, and the page whose address its one line gives.
 function check(mistake, lang) {
-  const dir = join(work, `${mistake}.${lang}`);
-  mkdirSync(join(dir, "exercises", "write", "zamijeni"), { recursive: true });
-  writeFileSync(join(dir, "exercises", "list.txt"), "write/zamijeni\n");
-  copyFileSync(join(root, "tests", "check", "mistakes", `zamijeni.${mistake}.cpp`),
-    join(dir, "exercises", "write", "zamijeni", "zamijeni.cpp"));
-  const run = spawnSync(process.env.CMAKE ?? "cmake", [
-    `-DEXERCISES_DIR=${join(dir, "exercises")}`, `-DWORK_DIR=${join(dir, "work")}`,
-    `-DGENERATOR=${process.env.CMAKE_GENERATOR || "Unix Makefiles"}`,
-    `-DCXX_COMPILER=${process.env.CXX_COMPILER ?? "c++"}`,
-    "-P", join(root, "exercises", "write", "check", "check.cmake"),
-  ], { encoding: "utf8", timeout: 120_000, env: { ...process.env, LANGUAGE: lang === "hr" ? "hr" : "en" } });
-  assert.equal(run.error, undefined, `the check did not end within 120 seconds: ${run.error}`);
-  return run.stdout + run.stderr;
-}
-
-// The page's address, from the report's one line that gives it.
-function pageOf(report, lang) {
-  const said = lang === "hr" ? "Korak po korak: " : "Step by step: ";
-  const lines = report.split("\n").filter((line) => line.includes(said));
-  assert.equal(lines.length, 1, `one line gives the page's address:\n${report}`);
-  const url = lines[0].trim().slice(said.length);
-  assert.match(url, /^file:\/\/\//);
+  const { report, url } = checkSwap(mistake, lang, work);
+  assert.ok(url, `one line gives the page's address:\n${report}`);
   assert.ok(fileURLToPath(url).startsWith(work), `the page is in the check's work folder: ${url}`);
-  return url;
+  return { report, url };
 }
 
 let browser;
@@ -96,7 +72,7 @@ const variable = (step, frame, name) => step.variables.find((box) => box.frame =
 describe("the page of a swap that loses the first number", () => {
   for (const lang of ["en", "hr"]) {
     test(`in ${lang}: prvi and drugi point to main's two variables, and both hold 7 once the 3 is lost`, async () => {
-      const { seen, shown, problems } = await walk(pageOf(check("first-lost", lang), lang));
+      const { seen, shown, problems } = await walk(check("first-lost", lang).url);
       assert.deepEqual(problems, []);
       // The learner's own file, line by line with its own numbers, after the driver's call.
       assert.deepEqual(shown.files, ["driver.cpp", "exercises/write/zamijeni/zamijeni.cpp"]);
@@ -128,9 +104,9 @@ describe("the page of a swap that loses the first number", () => {
 
 describe("the page of a swap that never returns", () => {
   test("the run is stopped after a bounded number of steps, and the page says so", async () => {
-    const report = check("endless", "en");
+    const { report, url } = check("endless", "en");
     assert.match(report, /did not return within 3 seconds/);
-    const { seen, shown, problems } = await walk(pageOf(report, "en"), { every: false });
+    const { seen, shown, problems } = await walk(url, { every: false });
     assert.deepEqual(problems, []);
     assert.match(shown.note.join(" "), /The run was stopped after \d+ steps/);
     assert.ok(seen.at(-1).frames.includes("zamijeni"), "the last step is still inside zamijeni");

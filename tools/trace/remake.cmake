@@ -166,8 +166,10 @@ if(NOT DEFINED SCREENSHOTS)
     endif()
 endif()
 if(SCREENSHOTS)
+    # The exercise check's page is made with the compiler the traces are.
     execute_process(
-        COMMAND "${NODE}" "${root}/tools/trace/screenshots.mjs"
+        COMMAND "${CMAKE_COMMAND}" -E env "CXX_COMPILER=${COMPILER}" "CMAKE=${CMAKE_COMMAND}"
+                "GDB=${GDB}" "${NODE}" "${root}/tools/trace/screenshots.mjs"
         RESULT_VARIABLE shot
         TIMEOUT 300)
     if(NOT shot EQUAL 0)
