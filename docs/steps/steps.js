@@ -116,8 +116,8 @@
         ["A run of your own file, ", file, ", under gdb, in the case the exercise check found wrong: ",
           call, " with ", before, ". The check's driver (driver.cpp) makes the call, as main; your function runs as you wrote it."],
       ownStopped: (stopped) =>
-        stopped.steps
-          ? `The run was stopped after ${stopped.steps} steps, and this page shows those: does the function ever end?`
+        stopped.steps ? `The run was stopped after ${stopped.steps} steps, and this page shows those: does the function ever end?`
+          : stopped.total ? `The run was stopped after ${stopped.total} seconds, and this page shows the steps it took: does the function ever end?`
           : `The run was stopped after a line ran for more than ${stopped.seconds} seconds, and this page shows the steps before it: an endless loop is the usual cause.`,
       missing: (file) =>
         [`This page's run, ${file}, did not load: it is missing or broken beside the page. `,
@@ -232,8 +232,8 @@
         ["Izvođenje vaše datoteke ", file, " u gdb-u, u testnom primjeru koji je provjera vježbi našla pogrešnim: ",
           call, " uz ", before, ". Poziv obavlja program provjere (driver.cpp), kao main; vaša se funkcija izvodi onako kako ste je napisali."],
       ownStopped: (stopped) =>
-        stopped.steps
-          ? `Izvođenje je zaustavljeno nakon ${stopped.steps} koraka i ova stranica prikazuje te korake: završava li funkcija ikad?`
+        stopped.steps ? `Izvođenje je zaustavljeno nakon ${stopped.steps} koraka i ova stranica prikazuje te korake: završava li funkcija ikad?`
+          : stopped.total ? `Izvođenje je zaustavljeno nakon ${stopped.total} sekundi i ova stranica prikazuje korake do tada: završava li funkcija ikad?`
           : `Izvođenje je zaustavljeno nakon što se jedan redak izvodio dulje od ${stopped.seconds} sekunde, a ova stranica prikazuje korake prije njega: uzrok je obično beskonačna petlja.`,
       missing: (file) =>
         [`Izvođenje koje ova stranica prikazuje, ${file}, nije se učitalo: pokraj stranice nedostaje ili je oštećeno. `,

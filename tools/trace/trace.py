@@ -439,7 +439,7 @@ def trace_own(arguments):
                         stopped = {"steps": OWN_MOST_STEPS}
                         break
                     if time_now() - began > OWN_SECONDS:
-                        stopped = {"seconds": OWN_SECONDS}
+                        stopped = {"total": OWN_SECONDS}
                         break
                     if runs_source(gdb.newest_frame(), sources):
                         step = record_step(sources, output_path, depth() - start + 1, where)
@@ -452,7 +452,7 @@ def trace_own(arguments):
                         bounded("finish")
             if signals and fired:
                 # Interrupted by the deadline: the line never finished.
-                stopped = {"seconds": OWN_STEP_SECONDS, "line": steps[-1]["line"] if steps else None}
+                stopped = {"seconds": OWN_STEP_SECONDS}
             elif signals and alive():
                 steps.append(dict(record_step(sources, output_path, depth() - start + 1, where),
                                   signal=signals[0]))
