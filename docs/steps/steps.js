@@ -69,6 +69,10 @@
       pointsTo: (name) => `points to ${name}`,
       pointsElsewhere: "points to no variable shown here",
       pointsNowhere: "the null pointer: points to no variable",
+      dangles: (name, f) => `dangles: points to where ${name} of ${f} was`,
+      goneVariable: (value, f) => `held ${value} when ${f} returned; this memory is free for the next call`,
+      reused: (name, f) => `its bytes are now part of ${name} of ${f}`,
+      builtBy: (compiler) => `This run's program was built by ${compiler} -g -O0, not by g++ as the other pages' are.`,
       namesAlso: (name) => `another name for ${name}`,
       cell: (label) => `byte at ${label}`,
       // The caption's sentences.
@@ -79,6 +83,7 @@
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, the address of `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, the address of no variable shown here.`],
+        dangling: (p, value, target, f) => [p, ` = ${value}, where `, target, " of ", f, " was: a dangling address, since that frame is gone."],
         null: (p) => [p, " = 0x0, the null pointer: the address of no variable at all."],
         reference: (r, target) => [r, " is another name for ", target, ": it has no address of its own."],
         copy: (v, value) => [v, ` = ${value}, a copy of the value, in bytes of its own.`],
@@ -90,8 +95,12 @@
       storedThrough: (value, target, from, to, reference) =>
         [` stored ${value} in `, target, ` (${from} → ${to}): `, reference, " is another name for ", target, "."],
       changed: (name, from, to) => [" changed ", name, `: ${from} → ${to}.`],
+      storedDangling: (pointer, where, target, f, name, from, to) =>
+        [" stored through ", pointer, ` at ${where}, where `, target, " of ", f, " was; those bytes are now part of ", name, `, which changed: ${from} → ${to}.`],
       initialized: (name, to) => [" initialized ", name, ` to ${to}.`],
       initializedPointer: (name, to, target) => [" initialized ", name, ` to ${to}, the address of `, target, "."],
+      initializedDangling: (name, to, target, f) =>
+        [" initialized ", name, ` to ${to}, where `, target, " of ", f, " was: that frame is gone, so ", name, " dangles."],
       wrote: (n, text) => [` wrote output line ${n}: `, text, "."],
       also: "It also",
       nothing: " ran and changed nothing shown here.",
@@ -185,6 +194,10 @@
       pointsTo: (name) => `pokazuje na ${name}`,
       pointsElsewhere: "ne pokazuje ni na jednu prikazanu varijablu",
       pointsNowhere: "nul-pokazivač: ne pokazuje ni na jednu varijablu",
+      dangles: (name, f) => `viseći: pokazuje na mjesto na kojem je bila varijabla ${name} funkcije ${f}`,
+      goneVariable: (value, f) => `sadržavala je ${value} kad je funkcija ${f} završila; ta je memorija slobodna za sljedeći poziv`,
+      reused: (name, f) => `njezini su bajtovi sada dio varijable ${name} funkcije ${f}`,
+      builtBy: (compiler) => `Program ovog izvođenja preveo je ${compiler} -g -O0, a ne g++ kao programe ostalih stranica.`,
       namesAlso: (name) => `drugo ime za ${name}`,
       cell: (label) => `bajt na adresi ${label}`,
       started: (f) => ["Program je pokrenut: izvodi se funkcija ", f, "."],
@@ -194,6 +207,7 @@
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, adresa varijable `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, adresa nijedne prikazane varijable.`],
+        dangling: (p, value, target, f) => [p, ` = ${value}, adresa na kojoj je bila varijabla `, target, " funkcije ", f, ": viseća adresa, jer tog okvira više nema."],
         null: (p) => [p, " = 0x0, nul-pokazivač: to nije adresa nijedne varijable."],
         reference: (r, target) => [r, " je drugo ime za varijablu ", target, ": nema vlastitu adresu."],
         copy: (v, value) => [v, ` = ${value}: kopija vrijednosti, u vlastitim bajtovima.`],
@@ -205,9 +219,15 @@
       storedThrough: (value, target, from, to, reference) =>
         [` upisao je ${value} u varijablu `, target, ` (${from} → ${to}): `, reference, " je drugo ime za ", target, "."],
       changed: (name, from, to) => [" promijenio je varijablu ", name, `: ${from} → ${to}.`],
+      storedDangling: (pointer, where, target, f, name, from, to) =>
+        [" upisao je preko pokazivača ", pointer, ` na adresu ${where}, na kojoj je bila varijabla `, target, " funkcije ", f,
+          "; ti su bajtovi sada dio varijable ", name, `, koja se promijenila: ${from} → ${to}.`],
       initialized: (name, to) => [" inicijalizirao je varijablu ", name, ` vrijednošću ${to}.`],
       initializedPointer: (name, to, target) =>
         [" inicijalizirao je pokazivač ", name, ` adresom ${to}, adresom varijable `, target, "."],
+      initializedDangling: (name, to, target, f) =>
+        [" inicijalizirao je pokazivač ", name, ` adresom ${to}, na kojoj je bila varijabla `, target, " funkcije ", f,
+          ": tog okvira više nema, pa je ", name, " viseći pokazivač."],
       wrote: (n, text) => [` ispisao je ${n}. redak ispisa: `, text, "."],
       also: "Usto je",
       nothing: " izveo se, a ništa od prikazanog nije promijenio.",
@@ -259,7 +279,7 @@
   const LETTERS = { broj: "A", pokBroj: "P" };
   // The step pages, in the order the lesson reaches them; each trace says
   // which exercise its page shows.
-  const PAGES = ["pokazivac", "by-value", "by-reference", "null"];
+  const PAGES = ["pokazivac", "by-value", "by-reference", "null", "dangling"];
 
   const lang = document.documentElement.lang === "hr" ? "hr" : "en";
   const t = TEXT[lang];
@@ -460,6 +480,7 @@
       element("h1", {}, pageTitle(trace.exercise), " ", element("small", {}, `· ${t.heading}`)),
       nav,
       element("p", {}, t.intro),
+      trace.compiler ? element("p", { class: "built-by" }, t.builtBy(trace.compiler)) : null,
       trace.own ? element("p", { class: "own" }, t.own(code(trace.own.file), code(trace.own.call), code(trace.own.before))) : null,
       trace.own?.stopped ? element("p", { class: "own stopped", role: "note" }, t.ownStopped(trace.own.stopped)) : null),
     element("main", {},
@@ -511,6 +532,41 @@
   function findVariable(step, frameName, name) {
     const frame = step && step.frames.find((f) => f.function === frameName);
     return frame ? frame.variables.find((v) => v.name === name) : null;
+  }
+
+  // The variables of frames that have returned, by step: each as it last
+  // was, until its function is called again. A pointer that holds one's
+  // address dangles, and the page draws the variable where it was, as gone.
+  const endedBy = [];
+  steps.forEach((step, index) => {
+    const ended = new Map(index > 0 ? endedBy[index - 1] : []);
+    const names = step.frames.map((f) => f.function);
+    for (const name of names) ended.delete(name);
+    if (index > 0) {
+      for (const frame of steps[index - 1].frames.filter((f) => !names.includes(f.function))) {
+        ended.set(frame.function, frame.variables.filter((v) => !v.refers_to));
+      }
+    }
+    endedBy.push(ended);
+  });
+  // The variable of a returned frame that a pointer's address names, where
+  // no variable of the step starts there.
+  let ghosts = [];
+  function ghostAt(present, address) {
+    if (variableAt(present, address)) return null;
+    return ghosts.find(({ variable }) => variable.address === address) || null;
+  }
+  function ghostsOf(index, present) {
+    const all = [...endedBy[index]].flatMap(([frame, variables]) => variables.map((variable) => ({ frame, variable })));
+    return all.filter(({ variable }) => !variableAt(present, variable.address) &&
+      present.some((held) => held.variable.set && held.variable.points_to === variable.address));
+  }
+
+  // A variable's name, with its frame's where another frame of the step has
+  // a variable of that name too (a learner's zamijeni and the check's main
+  // both have prvi and drugi).
+  function nameIn(present, frame, name) {
+    return present.some((other) => other.variable.name === name && other.frame !== frame) ? `${name} (${frame})` : name;
   }
 
   // " (A)" after a variable whose address the READMEs name; "" after others.
@@ -577,8 +633,10 @@
     }
     if (variable.points_to && variable.set) {
       const target = variableAt(present, variable.points_to);
+      const ghost = !target && ghostAt(present, variable.points_to);
       value.append(" ", element("span", { class: "points" },
-        target ? t.pointsTo(target.variable.name) : variable.value === "0x0" ? t.pointsNowhere : t.pointsElsewhere));
+        target ? t.pointsTo(nameIn(present, target.frame, target.variable.name)) : ghost ? t.dangles(ghost.variable.name, ghost.frame)
+          : variable.value === "0x0" ? t.pointsNowhere : t.pointsElsewhere));
     }
     if (variable.refers_to) {
       const target = variableAt(present, variable.refers_to);
@@ -599,13 +657,36 @@
     frames.replaceChildren();
     const running = step.frames.length - 1;
     const names = (s) => (s ? s.frames.map((f) => f.function) : []);
-    if (before && step.frames.length > 0) {
-      for (const gone of before.frames.filter((f) => !names(step).includes(f.function)).reverse()) {
-        frames.append(element("section", { class: "frame gone", "data-function": gone.function, "data-gone": "true" },
-          element("h3", {}, t.frame(code(gone.function))),
-          element("p", { class: "status" }, t.endedFrame(code(gone.function)))));
+    // The frames just ended, and those a dangling pointer still points into.
+    const goneFrames = before && step.frames.length > 0
+      ? before.frames.filter((f) => !names(step).includes(f.function)).reverse().map((f) => f.function) : [];
+    for (const { frame } of ghosts) if (!goneFrames.includes(frame)) goneFrames.unshift(frame);
+    // A frame a dangling pointer points into is drawn where its variables
+    // were, among the live frames, so that the stack keeps its direction.
+    const placed = [];
+    for (const gone of goneFrames) {
+      const box = element("section", { class: "frame gone", "data-function": gone, "data-gone": "true" },
+        element("h3", {}, t.frame(code(gone))),
+        element("p", { class: "status" }, t.endedFrame(code(gone))));
+      for (const { variable } of ghosts.filter((ghost) => ghost.frame === gone)) {
+        const at = BigInt(variable.address);
+        const over = present.find((live) => !live.variable.refers_to && BigInt(live.variable.address) <= at &&
+          at < BigInt(live.variable.address) + BigInt(live.variable.size));
+        box.append(element("div", {
+          class: "variable gone", "data-frame": gone, "data-variable": variable.name, "data-address": variable.address,
+          "data-value": "", "data-set": "false", "data-gone": "true",
+        },
+          element("div", { class: "name" }, code(variable.name), " ", element("span", { class: "type" }, code(variable.type))),
+          element("div", { class: "value" }, element("em", {}, t.goneVariable(variable.value, gone)),
+            over ? element("strong", { class: "changed-mark" }, "; ", t.reused(over.variable.name, over.frame)) : null),
+          element("div", { class: "meta" }, `${t.address} `, code(variable.address), ` · ${t.bytes(variable.size)}`)));
       }
+      const held = ghosts.filter((ghost) => ghost.frame === gone).map(({ variable }) => BigInt(variable.address));
+      if (held.length === 0) frames.append(box);
+      else placed.push({ box, lowest: held.reduce((x, y) => (x < y ? x : y)) });
     }
+    const lowestOf = (frame) => frame.variables.filter((v) => !v.refers_to)
+      .map((v) => BigInt(v.address)).reduce((x, y) => (x === null || y < x ? y : x), null);
     [...step.frames].reverse().forEach((frame) => {
       const index = step.frames.indexOf(frame);
       let status;
@@ -621,8 +702,14 @@
       }
       if (index === running) box.classList.add("running");
       if (before && !names(before).includes(frame.function)) box.classList.add("new");
+      const lowest = lowestOf(frame);
+      for (const ghost of placed.filter((g) => !g.done && lowest !== null && g.lowest < lowest)) {
+        ghost.done = true;
+        frames.append(ghost.box);
+      }
       frames.append(box);
     });
+    for (const ghost of placed.filter((g) => !g.done)) frames.append(ghost.box);
     if (step.frames.length === 0) {
       frames.append(element("p", { class: "ended" }, step.signal ? t.killed(step.signal) : t.programEnded(step.exit_status)));
     }
@@ -644,8 +731,9 @@
     let count = 0;
     for (const { frame, variable } of present) {
       const pointed = variable.set && (variable.points_to || variable.refers_to);
-      const target = pointed && variableAt(present, pointed);
+      const target = pointed && (variableAt(present, pointed) || ghostAt(present, pointed));
       if (!target) continue;
+      const dangling = !variableAt(present, pointed);
       const a = boxOf(frame, variable.name).getBoundingClientRect();
       const b = boxOf(target.frame, target.variable.name).getBoundingClientRect();
       const x1 = a.right - area.left;
@@ -656,12 +744,13 @@
       const out = Math.max(x1, x2) + lane * (0.9 + 1.4 * count);
       arrows.append(svg("path", {
         d: `M ${x1} ${y1} C ${out} ${y1}, ${out} ${y2}, ${x2 + 2} ${y2}`,
-        class: variable.refers_to ? "arrow alias" : "arrow",
+        class: variable.refers_to ? "arrow alias" : dangling ? "arrow dangling" : "arrow",
         "marker-end": "url(#head)",
         "data-from": variable.refers_to ? "" : variable.address,
         "data-to": pointed,
         "data-variable": variable.name,
-      }, svg("title", {}, variable.refers_to ? t.namesAlso(target.variable.name) : t.pointsTo(target.variable.name))));
+      }, svg("title", {}, variable.refers_to ? t.namesAlso(target.variable.name)
+        : dangling ? t.dangles(target.variable.name, target.frame) : t.pointsTo(target.variable.name))));
     }
   }
 
@@ -817,17 +906,28 @@
       if (!was || !variable.set || variable.refers_to) continue;
       if (!was.set) {
         const target = variable.points_to && variableAt(present, variable.points_to);
+        const ghost = variable.points_to && ghostAt(present, variable.points_to);
         effects.push(target
           ? t.initializedPointer(code(variable.name), addressName(present, variable.value), code(target.variable.name))
-          : t.initialized(code(variable.name), variable.value));
+          : ghost ? t.initializedDangling(code(variable.name), variable.value, code(ghost.variable.name), code(ghost.frame))
+            : t.initialized(code(variable.name), variable.value));
       } else if (was.value !== variable.value) {
         const local = ranFrame.function === frame;
         const ranVariables = before.frames[before.frames.length - 1].variables;
         const pointer = !local && ranVariables.find((v) => v.points_to === variable.address);
+        // A store through a dangling pointer, into bytes another variable now holds.
+        const inside = (v) => v.points_to && BigInt(v.points_to) >= BigInt(variable.address) &&
+          BigInt(v.points_to) < BigInt(variable.address) + BigInt(variable.size);
+        const dangling = ranVariables.find((v) => inside(v) && ghostAt(present, v.points_to));
+        const ghost = dangling && ghostAt(present, dangling.points_to);
         const reference = !local && ranVariables.find((v) => v.refers_to === variable.address);
-        if (pointer) {
+        if (ghost) {
+          effects.push(t.storedDangling(code(dangling.name), dangling.points_to, code(ghost.variable.name), code(ghost.frame),
+            code(variable.name), was.value, variable.value));
+        } else if (pointer) {
           const at = addressName(present, variable.address);
-          effects.push(t.stored(variable.value, at, code(variable.name), was.value, variable.value, code(pointer.name)));
+          effects.push(t.stored(variable.value, at, code(nameIn(present, frame, variable.name)), was.value, variable.value,
+            code(nameIn(present, ranFrame.function, pointer.name))));
         } else if (reference) {
           effects.push(t.storedThrough(variable.value, code(variable.name), was.value, variable.value, code(reference.name)));
         } else {
@@ -848,7 +948,12 @@
     }
     if (variable.points_to) {
       const target = variableAt(present, variable.points_to);
-      if (target) return t.received.pointer(code(variable.name), addressName(present, variable.value), code(target.variable.name));
+      if (target) {
+        return t.received.pointer(code(variable.name), addressName(present, variable.value),
+          code(nameIn(present, target.frame, target.variable.name)));
+      }
+      const ghost = ghostAt(present, variable.points_to);
+      if (ghost) return t.received.dangling(code(variable.name), variable.value, code(ghost.variable.name), code(ghost.frame));
       return variable.value === "0x0" ? t.received.null(code(variable.name)) : t.received.nowhere(code(variable.name), variable.value);
     }
     return t.received.copy(code(variable.name), variable.value);
@@ -927,6 +1032,7 @@
     if (stepButtons.includes(focused) && focused.disabled) {
       (index === 0 ? buttons.next : buttons.back).focus();
     }
+    ghosts = ghostsOf(index, present);
     const { said, ask } = describe(index);
     caption.replaceChildren(
       element("strong", { class: "step-number" }, `${t.stepOf(index + 1, steps.length)}.`), " ",

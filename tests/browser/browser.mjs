@@ -10,8 +10,8 @@ export const stepsDir = join(root, "docs", "steps");
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
 // The pages, each with its trace: the program, exercises 1 and 2, and the
-// null pointer's exercise.
-export const pageNames = ["pokazivac", "by-value", "by-reference", "null"];
+// null pointer's and the dangling pointer's exercises.
+export const pageNames = ["pokazivac", "by-value", "by-reference", "null", "dangling"];
 
 export function pageUrl(name, lang, step) {
   const file = lang === "en" ? `${name}.html` : `${name}.${lang}.html`;

@@ -12,6 +12,7 @@
 # with the kept TRACE.js, leaving out what depends on where the stack lands,
 # and quits with status 1 when they differ.
 #
+# 'compiler' names the compiler that built the program where it is not g++.
 # 'exercise' is the exercise whose change the program has, {'number': N,
 # 'title': {'en': ..., 'hr': ...}}, or None for the program as it is; the
 # page takes its number and title from the trace. The trace also holds the
@@ -266,10 +267,12 @@ def key_steps(steps):
     if not calls:
         return []
     function = steps[calls[0] - 1]["frames"][-1]["function"]
+    # The last call may be another function's (the dangling pointer's page).
+    last = steps[calls[-1] - 1]["frames"][-1]["function"]
     return [
         {"step": calls[0] - 1, "shot": "1-before-the-call"},
         {"step": calls[0], "shot": f"2-in-{function}-before-the-store"},
-        {"step": calls[-1], "shot": f"3-in-{function}-after-the-store"},
+        {"step": calls[-1], "shot": f"3-in-{last}-after-the-store"},
         {"step": calls[-1] + 1, "shot": "4-after-the-call"},
         {"step": calls[-1], "shot": "memory-bytes", "part": "memory"},
     ]
@@ -333,9 +336,11 @@ def noscript(recorded, page, lang):
              "<pre class=\"noscript-source\"><code>" + html.escape("\n".join(lines)) + "</code></pre>"]
     shots = [key for key in recorded["key_steps"] if "part" not in key]
     if shots:
-        function = recorded["steps"][shots[1]["step"] - 1]["frames"][-1]["function"]
         parts.append(f"<h2>{text['shots']}</h2>")
-    for key, what in zip(shots, text["shot"]):
+    for n, (key, what) in enumerate(zip(shots, text["shot"])):
+        # Each shot names the call it shows: the first call's, then the last's.
+        shown_call = shots[1]["step"] if n < 2 else shots[2]["step"]
+        function = recorded["steps"][shown_call - 1]["frames"][-1]["function"]
         caption = html.escape(text["step"].format(n=key["step"], what=what.format(f=function)))
         parts.append(f'<figure><img src="{image_name(page, lang, key["shot"])}" alt="" width="1280" '
                      f'height="720"><figcaption>{caption}</figcaption></figure>')
@@ -388,7 +393,8 @@ def trace_own(arguments):
     gdb.execute("set confirm off")
     gdb.execute("set suppress-cli-notifications on")
     gdb.execute("skip -gfi /usr/*", to_string=True)
-    gdb.execute("unset environment")
+    # The environment is kept: the check's tests find every process a check
+    # started, the traced one too, by a mark in it.
     stopped = {}
     signals = []
     started = []
@@ -495,6 +501,9 @@ def main_own(arguments):
 def main(arguments):
     recorded = trace(arguments["source"])
     recorded["exercise"] = arguments.get("exercise")
+    # The compiler, where it is not g++ as for the other pages.
+    if arguments.get("compiler"):
+        recorded["compiler"] = arguments["compiler"]
     recorded["croatian"] = croatian_lines(recorded["source"])
     recorded["key_steps"] = key_steps(recorded["steps"])
     path = arguments["trace"]

@@ -35,6 +35,7 @@ set(build_dir "${WORK_DIR}/build")
 # of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set decides.
 get_filename_component(project_dir "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 include("${project_dir}/exercises/exercise.cmake")
+include("${project_dir}/tools/trace/trace.cmake")
 exercise_language(language)
 
 # say(<English> <Croatian>): a line of the report in the learner's language.
@@ -305,9 +306,7 @@ function(step_page exercise)
         if(text STREQUAL "en" OR text STREQUAL "hr")
             exercise_title(value_${text} "${project_dir}/exercises/write/${exercise}" ${text})
         endif()
-        string(REPLACE "\\" "\\\\" value "${value_${text}}")
-        string(REPLACE "'" "\\'" value "${value}")
-        set(${text} "'${value}'")
+        python_string(${text} "${value_${text}}")
     endforeach()
     exercise_list(entries "${project_dir}")
     list(FIND entries "write/${exercise}" number)
@@ -317,18 +316,8 @@ function(step_page exercise)
     string(APPEND arguments ", 'trace': ${trace}, 'noscript': ${noscript}, 'call': ${call}")
     string(APPEND arguments ", 'before': ${before}, 'arguments': [${case_arguments}]")
     string(APPEND arguments ", 'exercise': {'number': ${number}, 'title': {'en': ${en}, 'hr': ${hr}}}")
-    # gdb hands Python file names in the locale's character set: UTF-8, for
-    # a path that is not ASCII. The trace's own deadlines end it well before
-    # this one, which is there should gdb itself hang.
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
-                "${gdb_program}" -q -batch -nx -ex "python trace_args = {${arguments}}"
-                -x "${project_dir}/tools/trace/trace.py" "${build_dir}/${exercise}_driver"
-        RESULT_VARIABLE traced
-        OUTPUT_VARIABLE said
-        ERROR_VARIABLE said
-        TIMEOUT 60)
-    string(STRIP "${said}" said)
+    # The trace's own deadlines end it well before trace_run's.
+    trace_run(traced said "${gdb_program}" "${arguments}" "${build_dir}/${exercise}_driver")
     string(REGEX MATCH "[^\n]*$" summary "${said}")
     if(NOT traced EQUAL 0 OR NOT summary MATCHES "^${exercise}\\.trace\\.js: [0-9]+ steps$")
         if(traced STREQUAL "Process terminated due to timeout")
