@@ -26,49 +26,13 @@ aim_static=1.25
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
+# shellcheck source=bench/rounds.sh
+source "$(dirname "${BASH_SOURCE[0]}")/rounds.sh"
 names=(program "dynamic C" "static C")
 commands=("$1" "$2" "$3")
-# hyperfine times one command's runs, then the next's. A machine drifts in
-# the meantime, so the commands are timed in rounds, each starting with the
-# next command, and the table takes the median over the rounds.
-for ((round = 0; round < rounds; round++)); do
-    arguments=()
-    for ((each = 0; each < 3; each++)); do
-        index=$(((round + each) % 3))
-        arguments+=(-n "${names[index]}" "${commands[index]}")
-    done
-    echo "round $((round + 1)) of $rounds: $runs runs of each"
-    # -N starts each command without a shell, so no shell's start is timed;
-    # hyperfine sends their output to /dev/null, so no terminal's speed is either.
-    hyperfine -N --style none --warmup 100 --runs "$runs" \
-        --export-csv "$results/$round.csv" "${arguments[@]}"
-done
-
-# Each CSV's columns: command,mean,stddev,median,user,system,min,max (seconds).
-awk -F, -v aim_dynamic="$aim_dynamic" -v aim_static="$aim_static" '
-    function median(list, count,    i, j, t) {
-        for (i = 2; i <= count; i++)
-            for (j = i; j > 1 && list[j - 1] > list[j]; j--) {
-                t = list[j]; list[j] = list[j - 1]; list[j - 1] = t
-            }
-        return count % 2 ? list[(count + 1) / 2] : (list[count / 2] + list[count / 2 + 1]) / 2
-    }
-    FNR == 1 { round++ }
-    FNR > 1 { time[$1, round] = $4 }
-    END {
-        split("program|dynamic C|static C", name, "|")
-        target["dynamic C"] = "at most " aim_dynamic
-        target["static C"] = "at most " aim_static
-        print ""
-        printf "Median over %d rounds:\n\n", round
-        print "| command | median run | program / command | target |"
-        print "|---|---:|---:|---|"
-        for (i = 1; i <= 3; i++) {
-            for (r = 1; r <= round; r++) {
-                times[r] = time[name[i], r]
-                ratios[r] = time["program", r] / time[name[i], r]
-            }
-            printf "| %s | %.1f us | %.3f | %s |\n", name[i], median(times, round) * 1e6,
-                   median(ratios, round), (name[i] in target) ? target[name[i]] : ""
-        }
-    }' "$results"/*.csv
+echo "$runs runs of each command a round"
+# -N starts each command without a shell, so no shell's start is timed;
+# hyperfine sends their output to /dev/null, so no terminal's speed is either.
+time_in_rounds "$rounds" "$results" -N --warmup 100 --runs "$runs"
+median_table "$results" us program over "program / command" \
+    "dynamic C=at most $aim_dynamic|static C=at most $aim_static"

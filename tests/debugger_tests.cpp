@@ -166,25 +166,15 @@ TEST(DebuggerSession, MatchesTheTranscriptTheReadmesShow)
     EXPECT_TRUE(process::exitedWith(session(), 0)) << "gdb " << process::howItEnded(session());
 }
 
-// The commands the README gives a learner at the prompt, in its order, and
-// the number gdb gives the value each print answers with.
-constexpr const char* promptCommands = "print adresa\n"  // $1
-                                       "print *adresa\n" // $2
-                                       "up\n"
-                                       "print &broj\n" // $3
-                                       "down\n"
-                                       "next\n"
-                                       "print *adresa\n" // $4
-                                       "up\n"
-                                       "print broj\n" // $5
-                                       "continue\n";
-
-// The README's interactive command, with the learner's commands fed to the
-// prompt through standard input; gdb quits at its end.
+// The README's interactive command, with the commands the lesson has a
+// learner type (gdb/prompt.gdb) fed to the prompt through standard input.
+// They print, in order: adresa ($1), *adresa ($2), &broj in main ($3),
+// *adresa after next ($4) and broj in main ($5).
 const process::Outcome& prompt()
 {
     static const process::Outcome outcome =
-        underGdb({}, POKAZIVAC_GDB_PROMPT_SCRIPT, process::Input::Text, promptCommands);
+        underGdb({}, POKAZIVAC_GDB_PROMPT_SCRIPT, process::Input::Text,
+                 contentsOf(POKAZIVAC_GDB_PROMPT_COMMANDS));
     return outcome;
 }
 
@@ -229,7 +219,10 @@ TEST(DebuggerPrompt, AnswersTheReadmesCommandsWithTheProgramStoppedInPostaviBroj
 // must answer with, in that order (answers.txt), A standing for the address
 // of broj, as line 4 of the output shows it. Spaces and tabs count alike.
 struct DebuggerExerciseCase {
+    // Read through GetParam() and CaseName(), which cppcheck does not follow.
+    // cppcheck-suppress unusedStructMember
     std::string folder; // debug/bytes
+    // cppcheck-suppress unusedStructMember
     std::string name;
 };
 

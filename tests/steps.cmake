@@ -37,7 +37,9 @@ if(POKAZIVAC_NODE)
     add_test(NAME steps.browser
         COMMAND "${POKAZIVAC_NODE}" "${PROJECT_SOURCE_DIR}/tests/browser/steps.test.mjs"
                 --skip-if-missing)
-    set_tests_properties(steps.browser PROPERTIES LABELS browser SKIP_RETURN_CODE 77)
+    # Chromium walks every page step by step, which takes longer than the test
+    # presets' 60 s allow on a busy machine; the browser gate allows as long.
+    set_tests_properties(steps.browser PROPERTIES LABELS browser SKIP_RETURN_CODE 77 TIMEOUT 300)
     # The page the exercise check makes of a learner's wrong swap, with this
     # build's CMake, compiler and generator, and its gdb.
     add_test(NAME steps.own_page

@@ -2,7 +2,9 @@
 #   cmake -P tools/update.cmake
 # - programs: each change/ and wrong/ exercise's pokazivac.cpp (the program
 #   with its change made) and change.diff, made by git;
-# - session: docs/gdb-session.txt, from a run of gdb/pokazivac.gdb;
+# - session: docs/gdb-session.txt, from a run of gdb/pokazivac.gdb, and
+#   docs/gdb-prompt.txt, from gdb/prompt.gdb typed at the prompt that
+#   gdb/stop-in-postaviBroj.gdb leaves;
 # - documents: the made parts of README.md, README.hr.md and docs/**/*.md,
 #   between their marker comments, and the numbers and targets of links to
 #   exercises (each link to a heading must find it);
@@ -190,7 +192,35 @@ function(normalized out text)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# What gdb wrote, less what it says about the system's thread library,
+# which says nothing of the program.
+function(without_threads out text)
+    string(REGEX REPLACE "\\[Thread debugging using [^\n]*\n" "" text "${text}")
+    string(REGEX REPLACE "Using host libthread_db [^\n]*\n" "" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# made_session(<file> <text> <variable>): made(), but a kept session whose
+# addresses alone differ stays as it is; <variable> is set to the file that
+# holds the session as it should be.
+function(made_session file text variable)
+    get_filename_component(name "${file}" NAME)
+    set(kept "")
+    if(EXISTS "${file}")
+        file(READ "${file}" kept)
+    endif()
+    normalized(fresh_normal "${text}")
+    normalized(kept_normal "${kept}")
+    if(NOT fresh_normal STREQUAL kept_normal)
+        file(WRITE "${WORK_DIR}/${name}" "${text}")
+        made("${file}" "${WORK_DIR}/${name}")
+        set(stale "${stale}" PARENT_SCOPE)
+        set(${variable} "${WORK_DIR}/${name}" PARENT_SCOPE)
+    endif()
+endfunction()
+
 set(session_file "${root}/docs/gdb-session.txt")
+set(prompt_file "${root}/docs/gdb-prompt.txt")
 if("session" IN_LIST PARTS)
     if(NOT DEFINED GDB)
         find_program(GDB gdb REQUIRED)
@@ -218,18 +248,47 @@ if("session" IN_LIST PARTS)
         message(FATAL_ERROR "gdb/pokazivac.gdb did not run to the program's end (${status}):\n"
                             "${session}${errors}")
     endif()
-    # What gdb says about the system's thread library says nothing of the program.
-    string(REGEX REPLACE "\\[Thread debugging using [^\n]*\n" "" session "${session}")
-    string(REGEX REPLACE "Using host libthread_db [^\n]*\n" "" session "${session}")
-    file(READ "${session_file}" kept_session)
-    normalized(fresh_normal "${session}")
-    normalized(kept_normal "${kept_session}")
-    # A kept session whose addresses alone differ stays as it is.
-    if(NOT fresh_normal STREQUAL kept_normal)
-        file(WRITE "${WORK_DIR}/gdb-session.txt" "${session}")
-        made("${session_file}" "${WORK_DIR}/gdb-session.txt")
-        set(session_file "${WORK_DIR}/gdb-session.txt")
+    without_threads(session "${session}")
+    made_session("${session_file}" "${session}" session_file)
+
+    # The prompt, as a learner meets it: the debugger page's command, run
+    # where the Debug build is build/debug/pokazivac, with gdb/prompt.gdb
+    # typed at it. gdb, read from a pipe, writes "(gdb) " but not the
+    # command; each is put back after its prompt. With no width, gdb breaks
+    # no line (the page says where a terminal's width would).
+    set(prompt_dir "${WORK_DIR}/prompt")
+    file(MAKE_DIRECTORY "${prompt_dir}/build/debug")
+    file(COPY_FILE "${PROGRAM}" "${prompt_dir}/build/debug/pokazivac")
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env --unset=DEBUGINFOD_URLS
+                "${GDB}" -q -nx -iex "set width 0" -x "${root}/gdb/stop-in-postaviBroj.gdb"
+                build/debug/pokazivac
+        WORKING_DIRECTORY "${prompt_dir}"
+        INPUT_FILE "${root}/gdb/prompt.gdb"
+        RESULT_VARIABLE status
+        OUTPUT_VARIABLE answers
+        ERROR_VARIABLE errors
+        TIMEOUT 60)
+    if(NOT status EQUAL 0 OR NOT answers MATCHES "exited normally\\]\n")
+        message(FATAL_ERROR "gdb/prompt.gdb did not run the program to its end at the prompt "
+                            "of gdb/stop-in-postaviBroj.gdb (${status}):\n${answers}${errors}")
     endif()
+    without_threads(answers "${answers}")
+    file(STRINGS "${root}/gdb/prompt.gdb" commands)
+    set(prompt "")
+    foreach(command IN LISTS commands)
+        string(FIND "${answers}" "(gdb) " at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "gdb gave no prompt for \"${command}\" of gdb/prompt.gdb:\n"
+                                "${prompt}${answers}")
+        endif()
+        string(SUBSTRING "${answers}" 0 ${at} before)
+        math(EXPR at "${at} + 6")
+        string(SUBSTRING "${answers}" ${at} -1 answers)
+        string(APPEND prompt "${before}(gdb) ${command}\n")
+    endforeach()
+    string(APPEND prompt "${answers}")
+    made_session("${prompt_file}" "${prompt}" prompt_file)
 endif()
 
 # ---- documents --------------------------------------------------------------
@@ -555,12 +614,14 @@ endfunction()
 
 if("documents" IN_LIST PARTS)
     file(READ "${session_file}" session)
+    file(READ "${prompt_file}" prompt)
     file(GLOB_RECURSE pages RELATIVE "${root}" "${root}/docs/*.md")
     set(documents README.md README.hr.md ${pages})
     foreach(entry IN LISTS entries)
         list(APPEND documents "exercises/${entry}/en.md" "exercises/${entry}/hr.md")
     endforeach()
-    set(parts change-exercises wrong-exercises write-exercises debug-exercises gdb-session)
+    set(parts change-exercises wrong-exercises write-exercises debug-exercises gdb-session
+              gdb-prompt)
     foreach(part IN LISTS parts)
         set(en_${part} OFF)
         set(hr_${part} OFF)
@@ -603,6 +664,10 @@ if("documents" IN_LIST PARTS)
                      "${fence}text\n${session}${fence}\n")
         if(found)
             set(${language}_gdb-session ON)
+        endif()
+        replace_part(text found gdb-prompt "docs/gdb-prompt.txt" "${fence}text\n${prompt}${fence}\n")
+        if(found)
+            set(${language}_gdb-prompt ON)
         endif()
         number_links(text "${text}" "${document}" ${language})
         file(WRITE "${WORK_DIR}/documents/${document}" "${text}")

@@ -16,7 +16,8 @@ import { checkSwap, launch, missing, openTab, snapshot } from "./browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
-  const skipping = process.argv.includes("--skip-if-missing");
+  // CI sets POKAZIVAC_BROWSER_REQUIRED, where a missing browser is a failure.
+  const skipping = process.argv.includes("--skip-if-missing") && !process.env.POKAZIVAC_BROWSER_REQUIRED;
   console.log(`browser tests ${skipping ? "skipped" : "cannot run"}: ${lacking}`);
   process.exit(skipping ? 77 : 1);
 }

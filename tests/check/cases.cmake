@@ -169,14 +169,15 @@ check_case(hard_coded
     zamijeni zamijeni.hard-coded.cpp "Before:    prvi = 7, drugi = 3"
         "After:     prvi = 7, drugi = 3")
 # The compiler's warnings beside the diagnosis, and hints in plain words for
-# the errors a learner makes.
+# the errors a learner makes. Where a row quotes GCC's words, it names g++,
+# so that it holds in a Clang build too.
 check_case(warnings_shown
     zamijeni zamijeni.helper-unused.cpp "The first number, 3, is lost" "The compiler warns:"
         "unused variable 'pomocna'")
-check_case(star_on_reference
+check_case(star_on_reference COMPILER g++
     zamijeniReferencama zamijeniReferencama.star-on-reference.cpp "does not compile"
         "invalid type argument of unary '*'" "A * is put before something that is not a pointer")
-check_case(address_for_value
+check_case(address_for_value COMPILER g++
     zamijeni zamijeni.address-for-value.cpp "does not compile" "invalid conversion"
         "An address (&, or a pointer's name without *) stands where a number was meant")
 check_case(own_main

@@ -10,9 +10,11 @@
 # which the copy must be up to date and each exercise's change.diff must
 # give its pokazivac.cpp from src/pokazivac.cpp; or, with FAILS, end with
 # another status and leave every file as it was.
+# The case is keyed on code, not on a comment's words, so that it still
+# finds its place once those words are reworded.
 update_case(comment_reworded EDIT src/pokazivac.cpp
-    REPLACE "// variable, and the address itself stays the same."
-    WITH "// variable, while the address itself stays just the same.\n// (One line more.)"
+    REPLACE "#include <cstdint>"
+    WITH "// (One line more at the end of the first comment.)\n#include <cstdint>"
     EXPECT "remade exercises/change/by-value/pokazivac.cpp" "remade README.md")
 update_case(comment_the_exercise_changes EDIT src/pokazivac.cpp
     REPLACE "what the caller sees after the call." WITH "what the caller sees once it returns."

@@ -16,7 +16,7 @@ file(MAKE_DIRECTORY "${checkout}/docs" "${checkout}/tools")
 file(COPY "${root}/src" "${root}/exercises" "${root}/README.md" "${root}/README.hr.md"
      "${root}/CONTRIBUTING.md" DESTINATION "${checkout}")
 file(COPY "${root}/docs/" DESTINATION "${checkout}/docs" FILES_MATCHING PATTERN "*.md"
-     PATTERN "gdb-session.txt")
+     PATTERN "gdb-*.txt")
 file(COPY "${root}/tools/update.cmake" DESTINATION "${checkout}/tools")
 if(case_ADD)
     set(folder "${checkout}/exercises/${case_ADD}")
