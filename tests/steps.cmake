@@ -40,6 +40,14 @@ if(POKAZIVAC_NODE)
     # Chromium walks every page step by step, which takes longer than the test
     # presets' 60 s allow on a busy machine; the browser gate allows as long.
     set_tests_properties(steps.browser PROPERTIES LABELS browser SKIP_RETURN_CODE 77 TIMEOUT 300)
+    # The page the exercise check makes of a learner's wrong swap, with this
+    # build's CMake, compiler and generator, and its gdb.
+    add_test(NAME steps.own_page
+        COMMAND "${POKAZIVAC_NODE}" "${PROJECT_SOURCE_DIR}/tests/browser/own.test.mjs"
+                --skip-if-missing)
+    set_tests_properties(steps.own_page PROPERTIES LABELS browser SKIP_RETURN_CODE 77
+        TIMEOUT 300 ENVIRONMENT_MODIFICATION
+        "CMAKE=set:${CMAKE_COMMAND};CXX_COMPILER=set:${CMAKE_CXX_COMPILER};CMAKE_GENERATOR=set:${CMAKE_GENERATOR};GDB=set:${POKAZIVAC_GDB};LANGUAGE=unset:;LC_ALL=unset:;LC_MESSAGES=unset:;LANG=unset:")
 else()
     message(STATUS "pokazivac: node was not found, so the step-by-step pages are not "
                    "tested in a browser (CI tests them: bash .ci/run browser)")

@@ -69,6 +69,10 @@
       pointsTo: (name) => `points to ${name}`,
       pointsElsewhere: "points to no variable shown here",
       pointsNowhere: "the null pointer: points to no variable",
+      dangles: (name, f) => `dangles: points to where ${name} of ${f} was`,
+      goneVariable: (value, f) => `held ${value} when ${f} returned; this memory is free for the next call`,
+      reused: (name, f) => `its bytes are now part of ${name} of ${f}`,
+      builtBy: (compiler) => `This run's program was built by ${compiler} -g -O0, not by g++ as the other pages' are.`,
       namesAlso: (name) => `another name for ${name}`,
       cell: (label) => `byte at ${label}`,
       // The caption's sentences.
@@ -79,6 +83,7 @@
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, the address of `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, the address of no variable shown here.`],
+        dangling: (p, value, target, f) => [p, ` = ${value}, where `, target, " of ", f, " was: a dangling address, since that frame is gone."],
         null: (p) => [p, " = 0x0, the null pointer: the address of no variable at all."],
         reference: (r, target) => [r, " is another name for ", target, ": it has no address of its own."],
         copy: (v, value) => [v, ` = ${value}, a copy of the value, in bytes of its own.`],
@@ -90,8 +95,12 @@
       storedThrough: (value, target, from, to, reference) =>
         [` stored ${value} in `, target, ` (${from} → ${to}): `, reference, " is another name for ", target, "."],
       changed: (name, from, to) => [" changed ", name, `: ${from} → ${to}.`],
+      storedDangling: (pointer, where, target, f, name, from, to) =>
+        [" stored through ", pointer, ` at ${where}, where `, target, " of ", f, " was; those bytes are now part of ", name, `, which changed: ${from} → ${to}.`],
       initialized: (name, to) => [" initialized ", name, ` to ${to}.`],
       initializedPointer: (name, to, target) => [" initialized ", name, ` to ${to}, the address of `, target, "."],
+      initializedDangling: (name, to, target, f) =>
+        [" initialized ", name, ` to ${to}, where `, target, " of ", f, " was: that frame is gone, so ", name, " dangles."],
       wrote: (n, text) => [` wrote output line ${n}: `, text, "."],
       also: "It also",
       nothing: " ran and changed nothing shown here.",
@@ -112,6 +121,13 @@
       askPrint: (line) => [`What will line ${line} print?`],
       answer: (name, value) => ["Answer: ", name, ` = ${value}.`],
       answerPrint: (text) => ["Answer: it prints ", text, "."],
+      own: (file, call, before) =>
+        ["A run of your own file, ", file, ", under gdb, in the case the exercise check found wrong: ",
+          call, " with ", before, ". The check's driver (driver.cpp) makes the call, as main; your function runs as you wrote it."],
+      ownStopped: (stopped) =>
+        stopped.steps ? `The run was stopped after ${stopped.steps} steps, and this page shows those: does the function ever end?`
+          : stopped.total ? `The run was stopped after ${stopped.total} seconds, and this page shows the steps it took: does the function ever end?`
+          : `The run was stopped after a line ran for more than ${stopped.seconds} seconds, and this page shows the steps before it: an endless loop is the usual cause.`,
       missing: (file) =>
         [`This page's run, ${file}, did not load: it is missing or broken beside the page. `,
           "Make it again with ", "cmake -P tools/trace/remake.cmake", ". Until then, here is what the page shows without JavaScript."],
@@ -178,6 +194,10 @@
       pointsTo: (name) => `pokazuje na ${name}`,
       pointsElsewhere: "ne pokazuje ni na jednu prikazanu varijablu",
       pointsNowhere: "nul-pokazivač: ne pokazuje ni na jednu varijablu",
+      dangles: (name, f) => `viseći: pokazuje na mjesto na kojem je bila varijabla ${name} funkcije ${f}`,
+      goneVariable: (value, f) => `sadržavala je ${value} kad je funkcija ${f} završila; ta je memorija slobodna za sljedeći poziv`,
+      reused: (name, f) => `njezini su bajtovi sada dio varijable ${name} funkcije ${f}`,
+      builtBy: (compiler) => `Program ovog izvođenja preveo je ${compiler} -g -O0, a ne g++ kao programe ostalih stranica.`,
       namesAlso: (name) => `drugo ime za ${name}`,
       cell: (label) => `bajt na adresi ${label}`,
       started: (f) => ["Program je pokrenut: izvodi se funkcija ", f, "."],
@@ -187,6 +207,7 @@
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, adresa varijable `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, adresa nijedne prikazane varijable.`],
+        dangling: (p, value, target, f) => [p, ` = ${value}, adresa na kojoj je bila varijabla `, target, " funkcije ", f, ": viseća adresa, jer tog okvira više nema."],
         null: (p) => [p, " = 0x0, nul-pokazivač: to nije adresa nijedne varijable."],
         reference: (r, target) => [r, " je drugo ime za varijablu ", target, ": nema vlastitu adresu."],
         copy: (v, value) => [v, ` = ${value}: kopija vrijednosti, u vlastitim bajtovima.`],
@@ -198,9 +219,15 @@
       storedThrough: (value, target, from, to, reference) =>
         [` upisao je ${value} u varijablu `, target, ` (${from} → ${to}): `, reference, " je drugo ime za ", target, "."],
       changed: (name, from, to) => [" promijenio je varijablu ", name, `: ${from} → ${to}.`],
+      storedDangling: (pointer, where, target, f, name, from, to) =>
+        [" upisao je preko pokazivača ", pointer, ` na adresu ${where}, na kojoj je bila varijabla `, target, " funkcije ", f,
+          "; ti su bajtovi sada dio varijable ", name, `, koja se promijenila: ${from} → ${to}.`],
       initialized: (name, to) => [" inicijalizirao je varijablu ", name, ` vrijednošću ${to}.`],
       initializedPointer: (name, to, target) =>
         [" inicijalizirao je pokazivač ", name, ` adresom ${to}, adresom varijable `, target, "."],
+      initializedDangling: (name, to, target, f) =>
+        [" inicijalizirao je pokazivač ", name, ` adresom ${to}, na kojoj je bila varijabla `, target, " funkcije ", f,
+          ": tog okvira više nema, pa je ", name, " viseći pokazivač."],
       wrote: (n, text) => [` ispisao je ${n}. redak ispisa: `, text, "."],
       also: "Usto je",
       nothing: " izveo se, a ništa od prikazanog nije promijenio.",
@@ -221,6 +248,13 @@
       askPrint: (line) => [`Što će ispisati redak ${line}?`],
       answer: (name, value) => ["Odgovor: ", name, ` = ${value}.`],
       answerPrint: (text) => ["Odgovor: ispisuje ", text, "."],
+      own: (file, call, before) =>
+        ["Izvođenje vaše datoteke ", file, " u gdb-u, u testnom primjeru koji je provjera vježbi našla pogrešnim: ",
+          call, " uz ", before, ". Poziv obavlja program provjere (driver.cpp), kao main; vaša se funkcija izvodi onako kako ste je napisali."],
+      ownStopped: (stopped) =>
+        stopped.steps ? `Izvođenje je zaustavljeno nakon ${stopped.steps} koraka i ova stranica prikazuje te korake: završava li funkcija ikad?`
+          : stopped.total ? `Izvođenje je zaustavljeno nakon ${stopped.total} sekundi i ova stranica prikazuje korake do tada: završava li funkcija ikad?`
+          : `Izvođenje je zaustavljeno nakon što se jedan redak izvodio dulje od ${stopped.seconds} sekunde, a ova stranica prikazuje korake prije njega: uzrok je obično beskonačna petlja.`,
       missing: (file) =>
         [`Izvođenje koje ova stranica prikazuje, ${file}, nije se učitalo: pokraj stranice nedostaje ili je oštećeno. `,
           "Ponovno ga napravite naredbom ", "cmake -P tools/trace/remake.cmake", ". Dotad je ovdje ono što stranica prikazuje bez JavaScripta."],
@@ -245,7 +279,7 @@
   const LETTERS = { broj: "A", pokBroj: "P" };
   // The step pages, in the order the lesson reaches them; each trace says
   // which exercise its page shows.
-  const PAGES = ["pokazivac", "by-value", "by-reference", "null"];
+  const PAGES = ["pokazivac", "by-value", "by-reference", "null", "dangling"];
 
   const lang = document.documentElement.lang === "hr" ? "hr" : "en";
   const t = TEXT[lang];
@@ -313,18 +347,20 @@
   const languageLink = element("a", { href: pageFile(pageName, otherLang), hreflang: otherLang, lang: otherLang }, t.otherLanguage);
   const nav = element("nav", { "aria-label": t.heading });
   const pageLinks = element("ul", {});
-  for (const name of PAGES) {
+  // A page the exercise check made lies in the build folder, away from the others.
+  for (const name of trace.own ? [] : PAGES) {
     pageLinks.append(element("li", { "data-page": name },
       name === pageName
         ? element("strong", { "aria-current": "page" }, pageTitle(trace.exercise))
         : element("a", { href: pageFile(name, lang) }, name)));
   }
-  nav.append(pageLinks, languageLink);
+  if (trace.own) nav.append(languageLink);
+  else nav.append(pageLinks, languageLink);
 
   // The other pages' titles, from their traces: each is loaded in turn, read
   // and put back, so that window.TRACE stays this page's.
   async function nameOtherPages() {
-    for (const name of PAGES.filter((other) => other !== pageName)) {
+    for (const name of trace.own ? [] : PAGES.filter((other) => other !== pageName)) {
       const other = await new Promise((resolve) => {
         const script = element("script", { src: `${name}.trace.js` });
         script.addEventListener("load", () => {
@@ -371,6 +407,16 @@
     return -1;
   }
 
+  // A page the exercise check made shows two files, one after the other
+  // (trace.files): the driver's call, then the learner's file. A line there
+  // keeps its own file's number, and the driver's lines are named with their file.
+  const fileOf = (line) => (trace.files || []).filter((file) => line >= file.first).pop();
+  const lineNumber = (line) => (trace.numbers ? trace.numbers[line - 1] : line);
+  function lineName(line) {
+    const file = fileOf(line);
+    return file && file !== trace.files[trace.files.length - 1] ? `${lineNumber(line)} (${file.name})` : String(lineNumber(line));
+  }
+
   // A line's code as the caption quotes it: without its indent or comment.
   function lineCode(line) {
     const text = trace.source[line - 1];
@@ -395,11 +441,17 @@
     return line;
   }
 
-  const sourceList = element("ol", { class: "source" });
+  const sourceList = element(trace.files ? "div" : "ol", { class: trace.files ? "source-files" : "source" });
+  let sourcePart = sourceList;
   source.forEach((text, index) => {
-    sourceList.append(
+    const file = (trace.files || []).find((part) => part.first === index + 1);
+    if (file) {
+      sourcePart = element("ol", { class: "source" });
+      sourceList.append(element("p", { class: "file-name" }, code(file.name)), sourcePart);
+    }
+    sourcePart.append(
       element("li", { "data-line": String(index + 1), id: `line-${index + 1}`, tabindex: "-1" },
-        element("span", { class: "number", "aria-hidden": "true" }, String(index + 1)),
+        element("span", { class: "number", "aria-hidden": "true" }, String(lineNumber(index + 1))),
         element("span", { class: "marker", "aria-hidden": "true" }),
         sourceLine(text),
         element("span", { class: "visually-hidden mark-text" })),
@@ -427,7 +479,10 @@
     element("header", {},
       element("h1", {}, pageTitle(trace.exercise), " ", element("small", {}, `· ${t.heading}`)),
       nav,
-      element("p", {}, t.intro)),
+      element("p", {}, t.intro),
+      trace.compiler ? element("p", { class: "built-by" }, t.builtBy(trace.compiler)) : null,
+      trace.own ? element("p", { class: "own" }, t.own(code(trace.own.file), code(trace.own.call), code(trace.own.before))) : null,
+      trace.own?.stopped ? element("p", { class: "own stopped", role: "note" }, t.ownStopped(trace.own.stopped)) : null),
     element("main", {},
       // The four buttons are one group, which a narrow screen keeps on one row.
       element("div", { class: "controls", role: "group", "aria-label": t.controls },
@@ -437,7 +492,7 @@
       caption,
       element("div", { class: "panes" },
         element("section", { class: "source-pane" },
-          element("h2", { id: "source-heading" }, t.source, " ", element("small", {}, t.sourceNote(trace.exercise))),
+          element("h2", { id: "source-heading" }, t.source, " ", element("small", {}, trace.own ? trace.own.file : t.sourceNote(trace.exercise))),
           element("p", { class: "note" }, t.legend),
           sourceScroll,
           calls),
@@ -477,6 +532,41 @@
   function findVariable(step, frameName, name) {
     const frame = step && step.frames.find((f) => f.function === frameName);
     return frame ? frame.variables.find((v) => v.name === name) : null;
+  }
+
+  // The variables of frames that have returned, by step: each as it last
+  // was, until its function is called again. A pointer that holds one's
+  // address dangles, and the page draws the variable where it was, as gone.
+  const endedBy = [];
+  steps.forEach((step, index) => {
+    const ended = new Map(index > 0 ? endedBy[index - 1] : []);
+    const names = step.frames.map((f) => f.function);
+    for (const name of names) ended.delete(name);
+    if (index > 0) {
+      for (const frame of steps[index - 1].frames.filter((f) => !names.includes(f.function))) {
+        ended.set(frame.function, frame.variables.filter((v) => !v.refers_to));
+      }
+    }
+    endedBy.push(ended);
+  });
+  // The variable of a returned frame that a pointer's address names, where
+  // no variable of the step starts there.
+  let ghosts = [];
+  function ghostAt(present, address) {
+    if (variableAt(present, address)) return null;
+    return ghosts.find(({ variable }) => variable.address === address) || null;
+  }
+  function ghostsOf(index, present) {
+    const all = [...endedBy[index]].flatMap(([frame, variables]) => variables.map((variable) => ({ frame, variable })));
+    return all.filter(({ variable }) => !variableAt(present, variable.address) &&
+      present.some((held) => held.variable.set && held.variable.points_to === variable.address));
+  }
+
+  // A variable's name, with its frame's where another frame of the step has
+  // a variable of that name too (a learner's zamijeni and the check's main
+  // both have prvi and drugi).
+  function nameIn(present, frame, name) {
+    return present.some((other) => other.variable.name === name && other.frame !== frame) ? `${name} (${frame})` : name;
   }
 
   // " (A)" after a variable whose address the READMEs name; "" after others.
@@ -543,8 +633,10 @@
     }
     if (variable.points_to && variable.set) {
       const target = variableAt(present, variable.points_to);
+      const ghost = !target && ghostAt(present, variable.points_to);
       value.append(" ", element("span", { class: "points" },
-        target ? t.pointsTo(target.variable.name) : variable.value === "0x0" ? t.pointsNowhere : t.pointsElsewhere));
+        target ? t.pointsTo(nameIn(present, target.frame, target.variable.name)) : ghost ? t.dangles(ghost.variable.name, ghost.frame)
+          : variable.value === "0x0" ? t.pointsNowhere : t.pointsElsewhere));
     }
     if (variable.refers_to) {
       const target = variableAt(present, variable.refers_to);
@@ -565,19 +657,42 @@
     frames.replaceChildren();
     const running = step.frames.length - 1;
     const names = (s) => (s ? s.frames.map((f) => f.function) : []);
-    if (before && step.frames.length > 0) {
-      for (const gone of before.frames.filter((f) => !names(step).includes(f.function)).reverse()) {
-        frames.append(element("section", { class: "frame gone", "data-function": gone.function, "data-gone": "true" },
-          element("h3", {}, t.frame(code(gone.function))),
-          element("p", { class: "status" }, t.endedFrame(code(gone.function)))));
+    // The frames just ended, and those a dangling pointer still points into.
+    const goneFrames = before && step.frames.length > 0
+      ? before.frames.filter((f) => !names(step).includes(f.function)).reverse().map((f) => f.function) : [];
+    for (const { frame } of ghosts) if (!goneFrames.includes(frame)) goneFrames.unshift(frame);
+    // A frame a dangling pointer points into is drawn where its variables
+    // were, among the live frames, so that the stack keeps its direction.
+    const placed = [];
+    for (const gone of goneFrames) {
+      const box = element("section", { class: "frame gone", "data-function": gone, "data-gone": "true" },
+        element("h3", {}, t.frame(code(gone))),
+        element("p", { class: "status" }, t.endedFrame(code(gone))));
+      for (const { variable } of ghosts.filter((ghost) => ghost.frame === gone)) {
+        const at = BigInt(variable.address);
+        const over = present.find((live) => !live.variable.refers_to && BigInt(live.variable.address) <= at &&
+          at < BigInt(live.variable.address) + BigInt(live.variable.size));
+        box.append(element("div", {
+          class: "variable gone", "data-frame": gone, "data-variable": variable.name, "data-address": variable.address,
+          "data-value": "", "data-set": "false", "data-gone": "true",
+        },
+          element("div", { class: "name" }, code(variable.name), " ", element("span", { class: "type" }, code(variable.type))),
+          element("div", { class: "value" }, element("em", {}, t.goneVariable(variable.value, gone)),
+            over ? element("strong", { class: "changed-mark" }, "; ", t.reused(over.variable.name, over.frame)) : null),
+          element("div", { class: "meta" }, `${t.address} `, code(variable.address), ` · ${t.bytes(variable.size)}`)));
       }
+      const held = ghosts.filter((ghost) => ghost.frame === gone).map(({ variable }) => BigInt(variable.address));
+      if (held.length === 0) frames.append(box);
+      else placed.push({ box, lowest: held.reduce((x, y) => (x < y ? x : y)) });
     }
+    const lowestOf = (frame) => frame.variables.filter((v) => !v.refers_to)
+      .map((v) => BigInt(v.address)).reduce((x, y) => (x === null || y < x ? y : x), null);
     [...step.frames].reverse().forEach((frame) => {
       const index = step.frames.indexOf(frame);
       let status;
-      if (index === running && step.signal) status = t.stoppedAt(frame.line, step.signal);
-      else if (index === running) status = t.running(frame.line);
-      else status = t.waitingFor(frame.line, code(step.frames[index + 1].function));
+      if (index === running && step.signal) status = t.stoppedAt(lineName(frame.line), step.signal);
+      else if (index === running) status = t.running(lineName(frame.line));
+      else status = t.waitingFor(lineName(frame.line), code(step.frames[index + 1].function));
       const box = element("section", { class: "frame", "data-function": frame.function },
         element("h3", {}, t.frame(code(frame.function))),
         element("p", { class: "status" }, status,
@@ -587,8 +702,14 @@
       }
       if (index === running) box.classList.add("running");
       if (before && !names(before).includes(frame.function)) box.classList.add("new");
+      const lowest = lowestOf(frame);
+      for (const ghost of placed.filter((g) => !g.done && lowest !== null && g.lowest < lowest)) {
+        ghost.done = true;
+        frames.append(ghost.box);
+      }
       frames.append(box);
     });
+    for (const ghost of placed.filter((g) => !g.done)) frames.append(ghost.box);
     if (step.frames.length === 0) {
       frames.append(element("p", { class: "ended" }, step.signal ? t.killed(step.signal) : t.programEnded(step.exit_status)));
     }
@@ -610,8 +731,9 @@
     let count = 0;
     for (const { frame, variable } of present) {
       const pointed = variable.set && (variable.points_to || variable.refers_to);
-      const target = pointed && variableAt(present, pointed);
+      const target = pointed && (variableAt(present, pointed) || ghostAt(present, pointed));
       if (!target) continue;
+      const dangling = !variableAt(present, pointed);
       const a = boxOf(frame, variable.name).getBoundingClientRect();
       const b = boxOf(target.frame, target.variable.name).getBoundingClientRect();
       const x1 = a.right - area.left;
@@ -622,12 +744,13 @@
       const out = Math.max(x1, x2) + lane * (0.9 + 1.4 * count);
       arrows.append(svg("path", {
         d: `M ${x1} ${y1} C ${out} ${y1}, ${out} ${y2}, ${x2 + 2} ${y2}`,
-        class: variable.refers_to ? "arrow alias" : "arrow",
+        class: variable.refers_to ? "arrow alias" : dangling ? "arrow dangling" : "arrow",
         "marker-end": "url(#head)",
         "data-from": variable.refers_to ? "" : variable.address,
         "data-to": pointed,
         "data-variable": variable.name,
-      }, svg("title", {}, variable.refers_to ? t.namesAlso(target.variable.name) : t.pointsTo(target.variable.name))));
+      }, svg("title", {}, variable.refers_to ? t.namesAlso(target.variable.name)
+        : dangling ? t.dangles(target.variable.name, target.frame) : t.pointsTo(target.variable.name))));
     }
   }
 
@@ -661,7 +784,7 @@
     // where the pane is too short to show it beside the line about to run.
     calls.replaceChildren(...step.frames.slice(0, -1).map((frame, index) =>
       element("li", { "data-line": String(frame.line) }, "▷ ",
-        t.stillRunning(frame.line, lineCode(frame.line), code(frame.function), code(step.frames[index + 1].function)))));
+        t.stillRunning(lineName(frame.line), lineCode(frame.line), code(frame.function), code(step.frames[index + 1].function)))));
   }
 
   function keepInView() {
@@ -681,7 +804,7 @@
     step.output.forEach((text, n) => {
       const line = writtenBy[n];
       const isNew = before && n >= before.output.length;
-      const from = line === null ? null : element("button", { type: "button", class: "from", "data-line": String(line) }, t.fromLine(line));
+      const from = line === null ? null : element("button", { type: "button", class: "from", "data-line": String(line) }, t.fromLine(lineName(line)));
       outputList.append(element("li", { class: isNew ? "new" : "" },
         code(text), " ", isNew ? element("strong", { class: "changed-mark" }, t.newLine) : null, " ", from));
     });
@@ -752,7 +875,7 @@
   // The sentences that say what the line that ran did, and why.
   function whatRan(step, before, present) {
     const ranFrame = before.frames[before.frames.length - 1];
-    const ran = t.ranLine(ranFrame.line, lineCode(ranFrame.line));
+    const ran = t.ranLine(lineName(ranFrame.line), lineCode(ranFrame.line));
     const effects = [];
     const names = (s) => s.frames.map((f) => f.function);
     const extra = [];
@@ -774,7 +897,7 @@
     for (const frame of before.frames.filter((f) => !names(step).includes(f.function))) {
       const caller = step.frames[step.frames.length - 1];
       const callLine = before.frames[before.frames.indexOf(frame) - 1].line;
-      effects.push(t.returned(code(frame.function), code(caller.function), callLine));
+      effects.push(t.returned(code(frame.function), code(caller.function), lineName(callLine)));
     }
     for (const { frame, variable } of present) {
       const was = findVariable(before, frame, variable.name);
@@ -783,17 +906,28 @@
       if (!was || !variable.set || variable.refers_to) continue;
       if (!was.set) {
         const target = variable.points_to && variableAt(present, variable.points_to);
+        const ghost = variable.points_to && ghostAt(present, variable.points_to);
         effects.push(target
           ? t.initializedPointer(code(variable.name), addressName(present, variable.value), code(target.variable.name))
-          : t.initialized(code(variable.name), variable.value));
+          : ghost ? t.initializedDangling(code(variable.name), variable.value, code(ghost.variable.name), code(ghost.frame))
+            : t.initialized(code(variable.name), variable.value));
       } else if (was.value !== variable.value) {
         const local = ranFrame.function === frame;
         const ranVariables = before.frames[before.frames.length - 1].variables;
         const pointer = !local && ranVariables.find((v) => v.points_to === variable.address);
+        // A store through a dangling pointer, into bytes another variable now holds.
+        const inside = (v) => v.points_to && BigInt(v.points_to) >= BigInt(variable.address) &&
+          BigInt(v.points_to) < BigInt(variable.address) + BigInt(variable.size);
+        const dangling = ranVariables.find((v) => inside(v) && ghostAt(present, v.points_to));
+        const ghost = dangling && ghostAt(present, dangling.points_to);
         const reference = !local && ranVariables.find((v) => v.refers_to === variable.address);
-        if (pointer) {
+        if (ghost) {
+          effects.push(t.storedDangling(code(dangling.name), dangling.points_to, code(ghost.variable.name), code(ghost.frame),
+            code(variable.name), was.value, variable.value));
+        } else if (pointer) {
           const at = addressName(present, variable.address);
-          effects.push(t.stored(variable.value, at, code(variable.name), was.value, variable.value, code(pointer.name)));
+          effects.push(t.stored(variable.value, at, code(nameIn(present, frame, variable.name)), was.value, variable.value,
+            code(nameIn(present, ranFrame.function, pointer.name))));
         } else if (reference) {
           effects.push(t.storedThrough(variable.value, code(variable.name), was.value, variable.value, code(reference.name)));
         } else {
@@ -814,7 +948,12 @@
     }
     if (variable.points_to) {
       const target = variableAt(present, variable.points_to);
-      if (target) return t.received.pointer(code(variable.name), addressName(present, variable.value), code(target.variable.name));
+      if (target) {
+        return t.received.pointer(code(variable.name), addressName(present, variable.value),
+          code(nameIn(present, target.frame, target.variable.name)));
+      }
+      const ghost = ghostAt(present, variable.points_to);
+      if (ghost) return t.received.dangling(code(variable.name), variable.value, code(ghost.variable.name), code(ghost.frame));
       return variable.value === "0x0" ? t.received.null(code(variable.name)) : t.received.nowhere(code(variable.name), variable.value);
     }
     return t.received.copy(code(variable.name), variable.value);
@@ -828,7 +967,7 @@
     const next = steps[index + 1];
     if (!next || step.frames.length === 0 || next.frames.length === 0) return null;
     const line = runningLine(step);
-    if (next.signal && next.frames.length > 0) return [t.askSignal(line), t.answerSignal(next.signal)];
+    if (next.signal && next.frames.length > 0) return [t.askSignal(lineName(line)), t.answerSignal(next.signal)];
     if (next.frames.length > step.frames.length) {
       const frame = next.frames[next.frames.length - 1];
       const parameter = frame.variables.find((v) => v.set);
@@ -841,10 +980,10 @@
     if (step.frames.length > 1 && next.frames.length === step.frames.length && outer && outer.set &&
         values(step) !== values(next)) {
       const after = findVariable(next, step.frames[0].function, outer.name);
-      return [t.askValue(code(outer.name), line), t.answer(code(outer.name), after.value)];
+      return [t.askValue(code(outer.name), lineName(line)), t.answer(code(outer.name), after.value)];
     }
     if (index === firstPrintAfterCall) {
-      return [t.askPrint(line), t.answerPrint(code(next.output[next.output.length - 1]))];
+      return [t.askPrint(lineName(line)), t.answerPrint(code(next.output[next.output.length - 1]))];
     }
     return null;
   }
@@ -863,10 +1002,10 @@
     if (before) said.push(...whatRan(step, before, present));
     else said.push(t.started(code(step.frames[0].function)));
     if (step.line !== null && step.signal) {
-      said.push(t.neverFinishes(step.line));
+      said.push(t.neverFinishes(lineName(step.line)));
     } else if (step.line !== null) {
       const running = step.frames[step.frames.length - 1];
-      said.push(t.nextLine(step.line, lineCode(step.line), code(running.function)));
+      said.push(t.nextLine(lineName(step.line), lineCode(step.line), code(running.function)));
     }
     const ask = asking.checked ? question(index) : null;
     return { said, ask };
@@ -893,6 +1032,7 @@
     if (stepButtons.includes(focused) && focused.disabled) {
       (index === 0 ? buttons.next : buttons.back).focus();
     }
+    ghosts = ghostsOf(index, present);
     const { said, ask } = describe(index);
     caption.replaceChildren(
       element("strong", { class: "step-number" }, `${t.stepOf(index + 1, steps.length)}.`), " ",

@@ -1,6 +1,7 @@
 // Opens the step-by-step pages in Debian's Chromium, for the browser tests
 // and for the screenshots that tools/trace/screenshots.mjs takes.
-import { existsSync, readFileSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
@@ -9,8 +10,8 @@ export const stepsDir = join(root, "docs", "steps");
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
 // The pages, each with its trace: the program, exercises 1 and 2, and the
-// null pointer's exercise.
-export const pageNames = ["pokazivac", "by-value", "by-reference", "null"];
+// null pointer's and the dangling pointer's exercises.
+export const pageNames = ["pokazivac", "by-value", "by-reference", "null", "dangling"];
 
 export function pageUrl(name, lang, step) {
   const file = lang === "en" ? `${name}.html` : `${name}.${lang}.html`;
@@ -102,4 +103,30 @@ export function snapshot(page) {
     ran: document.querySelector(".source .ran")?.dataset.line ?? null,
     waiting: [...document.querySelectorAll(".source .waiting")].map((line) => line.dataset.line),
   }));
+}
+
+// Runs the exercise check, as a learner runs it, on zamijeni.cpp as
+// tests/check/mistakes/zamijeni.<mistake>.cpp holds it, in a tree of its own
+// under work, in a language (en or hr): its report, and the address of the
+// step page that the report's one line gives (null if none does). CMAKE,
+// CXX_COMPILER and CMAKE_GENERATOR name the tools (ctest passes the build's
+// own); without them, cmake, c++ and Unix Makefiles. A hang fails within
+// its deadline.
+export function checkSwap(mistake, lang, work) {
+  const dir = join(work, `${mistake}.${lang}`);
+  mkdirSync(join(dir, "exercises", "write", "zamijeni"), { recursive: true });
+  writeFileSync(join(dir, "exercises", "list.txt"), "write/zamijeni\n");
+  copyFileSync(join(root, "tests", "check", "mistakes", `zamijeni.${mistake}.cpp`),
+    join(dir, "exercises", "write", "zamijeni", "zamijeni.cpp"));
+  const run = spawnSync(process.env.CMAKE ?? "cmake", [
+    `-DEXERCISES_DIR=${join(dir, "exercises")}`, `-DWORK_DIR=${join(dir, "work")}`,
+    `-DGENERATOR=${process.env.CMAKE_GENERATOR || "Unix Makefiles"}`,
+    `-DCXX_COMPILER=${process.env.CXX_COMPILER ?? "c++"}`,
+    "-P", join(root, "exercises", "write", "check", "check.cmake"),
+  ], { encoding: "utf8", timeout: 120_000, env: { ...process.env, LANGUAGE: lang } });
+  if (run.error) throw new Error(`the check did not end within 120 seconds: ${run.error}`);
+  const report = run.stdout + run.stderr;
+  const said = lang === "hr" ? "Korak po korak: " : "Step by step: ";
+  const lines = report.split("\n").filter((line) => line.trim().startsWith(said));
+  return { report, url: lines.length === 1 ? lines[0].trim().slice(said.length) : null };
 }

@@ -340,7 +340,8 @@ describe("what each step says", () => {
     for (const name of pageNames) {
       const run = await stepsByKeys(name, "en");
       for (const state of run.seen.filter(inCall)) {
-        const stack = state.variables.filter((v) => !traces[name].steps[state.step - 1].frames
+        // A frame that is gone holds no memory the step shows.
+        const stack = state.variables.filter((v) => !state.gone.includes(v.frame) && !traces[name].steps[state.step - 1].frames
           .some((f) => f.variables.some((w) => w.name === v.name && w.refers_to)));
         const rows = state.memory.map((r) => r.name);
         assert.deepEqual(stack.map((v) => v.name), rows, `${name}, step ${state.step}`);
@@ -657,6 +658,38 @@ describe("the null pointer's page", () => {
       assert.ok(run.captions.at(-1).some((s) => words[1].test(s)), JSON.stringify(run.captions.at(-1)));
       assert.equal(run.seen.at(-1).output.length, 4, "lines 5 to 7 never come");
       assert.deepEqual(run.problems, []);
+    });
+  }
+});
+
+describe("the dangling pointer's page", () => {
+  for (const lang of languages) {
+    test(`(${lang}) once napraviBroj has returned, pokBroj points into its frame, drawn as gone`, async () => {
+      const run = await stepsByKeys("dangling", lang);
+      const inMaker = (state) => state.frames.includes("napraviBroj");
+      const returned = run.seen.findIndex((state, n) => n > 0 && inMaker(run.seen[n - 1]) && !inMaker(state));
+      assert.ok(returned > 0, "a step where napraviBroj has just returned");
+      const after = run.seen.slice(returned).filter((state) => state.frames.includes("main"));
+      assert.ok(after.length > 1);
+      for (const state of after) {
+        const pokBroj = variable(state, "main", "pokBroj");
+        const lokalni = variable(state, "napraviBroj", "lokalni");
+        assert.ok(lokalni, `step ${state.step}: lokalni is drawn where it was`);
+        assert.equal(pokBroj.value, lokalni.address, `step ${state.step}: pokBroj holds lokalni's address`);
+        assert.ok(state.gone.includes("napraviBroj"), `step ${state.step}: napraviBroj's frame is drawn as gone`);
+        assert.ok(state.arrows.some((arrow) => arrow.from === pokBroj.address && arrow.to === lokalni.address),
+          `step ${state.step}: an arrow from pokBroj to where lokalni was`);
+        // Drawn where it was, the stack keeps its direction: the lower address first.
+        const addresses = state.variables.map((v) => BigInt(v.address));
+        assert.ok(addresses.every((a, n) => n === 0 || addresses[n - 1] < a), `step ${state.step}: the boxes by address`);
+      }
+      const dangles = lang === "en" ? /dangles: points to where lokalni of napraviBroj was/ : /viseći: pokazuje na mjesto na kojem je bila varijabla lokalni/;
+      const { page, problems } = await openTab(browser);
+      await goTo(page, "dangling", lang, after[0].step);
+      assert.match(await page.$eval('.variable[data-frame="main"][data-variable="pokBroj"]', (box) => box.textContent), dangles);
+      assert.match(await page.$eval(".built-by", (note) => note.textContent), /clang\+\+/);
+      assert.deepEqual([...run.problems, ...problems], []);
+      await page.close();
     });
   }
 });

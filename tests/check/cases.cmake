@@ -30,7 +30,7 @@
 # What the learner starts from, and the solutions the READMEs give.
 check_case(starters PRINTED_IN README.md
     EVERY starter "<name>.cpp: not solved yet" "The file is unchanged: <name> does nothing yet."
-        NOT "copies"
+        NOT "copies" NOT "Step by step" NOT "gdb"
     zamijeni starter "Call:      zamijeni(&prvi, &drugi)"
         "Before:    prvi = 3, drugi = 7" "After:     prvi = 3, drugi = 7"
         "Expected:  prvi = 7, drugi = 3"
@@ -50,6 +50,21 @@ check_case(solutions STATUS solved
 check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
     EVERY solution "<name>.cpp: riješeno"
     output "Riješene su sve vježbe (3 od 3).")
+
+# A case that went wrong gets a step page where gdb is installed (GDB names
+# another), its address in one line in the learner's language; where gdb is
+# missing, a line says how to install it. The browser test
+# (tests/browser/own.test.mjs) reads the page.
+check_case(step_page
+    zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost" "Step by step: file:///"
+        NOT "install gdb"
+    podijeli podijeli.null-unchecked.cpp "crashed" "Step by step: file:///")
+check_case(step_page_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.first-lost.cpp "Korak po korak: file:///")
+check_case(step_page_without_gdb ENV GDB=/nonexistent/gdb
+    zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost"
+        "To watch this case step by step, install gdb (on Debian: sudo apt install gdb)."
+        NOT "file://")
 
 # The classic mistakes, each named.
 check_case(swapped_addresses

@@ -15,6 +15,7 @@ cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 include("${root}/exercises/exercise.cmake")
+include("${root}/tools/trace/trace.cmake")
 set(steps "${root}/docs/steps")
 if(NOT DEFINED WORK_DIR)
     set(WORK_DIR "${root}/build/steps")
@@ -30,7 +31,14 @@ endif()
 # The pages: the program's own, and one for each of these exercises, named
 # by its folder's name. A page shows the exercise's number and title, which
 # come from exercises/list.txt and its en.md and hr.md.
-set(pages pokazivac change/by-value change/by-reference wrong/null)
+set(pages pokazivac change/by-value change/by-reference wrong/null wrong/dangling)
+# A dangling pointer needs Clang: GCC makes `return &lokalni;` return a null
+# pointer, so its run would show the null pointer's crash again. The page
+# says which compiler built it; where clang++ is missing it is left as it is.
+set(clang_pages wrong/dangling)
+if(NOT DEFINED CLANG)
+    find_program(CLANG clang++)
+endif()
 exercise_list(entries "${root}")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -38,12 +46,6 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 # Each page is the same shell around its own trace, in each language.
 file(READ "${root}/tools/trace/page.html.in" shell)
 set(stale "")
-# A Python string literal of <text>, for the arguments gdb hands trace.py.
-function(python_string out text)
-    string(REPLACE "\\" "\\\\" text "${text}")
-    string(REPLACE "'" "\\'" text "${text}")
-    set(${out} "'${text}'" PARENT_SCOPE)
-endfunction()
 
 foreach(page IN LISTS pages)
     set(source "${root}/src/pokazivac.cpp")
@@ -63,20 +65,32 @@ foreach(page IN LISTS pages)
         set(exercise "{'number': ${number}, 'title': {'en': ${en}, 'hr': ${hr}}}")
     endif()
 
+    set(compiler "${COMPILER}")
+    set(built_by "")
+    if(page IN_LIST clang_pages)
+        if(NOT CLANG)
+            message(STATUS "${name}.trace.js is left as it is: its run needs clang++, which is not installed")
+            continue()
+        endif()
+        set(compiler "${CLANG}")
+        set(built_by ", 'compiler': 'clang++'")
+    endif()
     set(program "${WORK_DIR}/${name}.program")
     execute_process(
-        COMMAND "${COMPILER}" -std=c++17 -g -O0 "${source}" -o "${program}"
+        COMMAND "${compiler}" -std=c++17 -g -O0 "${source}" -o "${program}"
         RESULT_VARIABLE compiled
+        OUTPUT_VARIABLE compiler_said
+        ERROR_VARIABLE compiler_said
         TIMEOUT 60)
     if(NOT compiled EQUAL 0)
-        message(FATAL_ERROR "${source} does not compile")
+        message(FATAL_ERROR "${source} does not compile:\n${compiler_said}")
     endif()
 
     set(trace "${steps}/${name}.trace.js")
     python_string(source_literal "${source}")
     python_string(trace_literal "${trace}")
     python_string(noscript_literal "${WORK_DIR}/${name}")
-    set(arguments "'source': ${source_literal}, 'trace': ${trace_literal}, 'exercise': ${exercise}")
+    set(arguments "'source': ${source_literal}, 'trace': ${trace_literal}, 'exercise': ${exercise}${built_by}")
     string(APPEND arguments ", 'noscript': ${noscript_literal}")
     # A kept trace that matches a fresh run (its addresses aside, which move
     # with the checkout's path) is kept as it is; only a stale one is written.
@@ -91,17 +105,7 @@ foreach(page IN LISTS pages)
         if(mode STREQUAL "check")
             string(APPEND given ", 'check': True")
         endif()
-        # gdb reads its command line, and hands Python file names, in the
-        # locale's character set: UTF-8, for a checkout whose path is not ASCII.
-        execute_process(
-            COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
-                    "${GDB}" -q -batch -nx -ex "python trace_args = {${given}}"
-                    -x "${root}/tools/trace/trace.py" "${program}"
-            RESULT_VARIABLE traced
-            OUTPUT_VARIABLE said
-            ERROR_VARIABLE said
-            TIMEOUT 60)
-        string(STRIP "${said}" said)
+        trace_run(traced said "${GDB}" "${given}" "${program}")
         if(traced STREQUAL "Process terminated due to timeout")
             string(APPEND said "\n${name}: the run under gdb did not end within 60 seconds")
         endif()
@@ -166,8 +170,10 @@ if(NOT DEFINED SCREENSHOTS)
     endif()
 endif()
 if(SCREENSHOTS)
+    # The exercise check's page is made with the compiler the traces are.
     execute_process(
-        COMMAND "${NODE}" "${root}/tools/trace/screenshots.mjs"
+        COMMAND "${CMAKE_COMMAND}" -E env "CXX_COMPILER=${COMPILER}" "CMAKE=${CMAKE_COMMAND}"
+                "GDB=${GDB}" "${NODE}" "${root}/tools/trace/screenshots.mjs"
         RESULT_VARIABLE shot
         TIMEOUT 300)
     if(NOT shot EQUAL 0)

@@ -1,12 +1,18 @@
 // Takes the screenshots of each step-by-step page in docs/steps/, in English
 // and Croatian: the steps each trace names as its key steps (key_steps), which
 // the READMEs show for the program's page and every page shows where
-// JavaScript is off. Run by tools/trace/remake.cmake; it needs Chromium and
-// tests/browser's packages (npm ci --prefix tests/browser).
+// JavaScript is off; and, for the READMEs' check section, the step page the
+// exercise check makes of the lost-number swap, at the step where the first
+// number is lost (img/own.<lang>-first-number-lost.png). Run by
+// tools/trace/remake.cmake; it needs Chromium and tests/browser's packages
+// (npm ci --prefix tests/browser), and for the check's page CMake, a C++
+// compiler (CXX_COMPILER, or c++) and gdb.
+import { mkdtempSync, rmSync } from "node:fs";
 import { mkdir } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { goTo, launch, missing, openTab, pageNames, stepsDir } from "../../tests/browser/browser.mjs";
+import { checkSwap, goTo, launch, missing, openTab, pageNames, stepsDir } from "../../tests/browser/browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
@@ -50,6 +56,29 @@ try {
         console.log(`screenshots: ${file} (step ${step})`);
       }
     }
+  }
+  // The check's own page, made afresh in a folder of its own.
+  const work = mkdtempSync(join(tmpdir(), "pokazivac-shots-"));
+  try {
+    for (const lang of ["en", "hr"]) {
+      const { report, url } = checkSwap("first-lost", lang, work);
+      if (!url) throw new Error(`the check made no step page:\n${report}`);
+      await page.goto(url, { waitUntil: "load" });
+      // The first step inside zamijeni where main's prvi no longer holds its 3.
+      const step = await page.evaluate(() => 1 + window.TRACE.steps.findIndex((s) => s.frames.length > 1 &&
+        s.frames[0].variables.find((v) => v.name === "prvi")?.value !== "3"));
+      await page.goto(`${url.split("#")[0]}#${step}`, { waitUntil: "load" });
+      await page.waitForFunction((n) => document.body.dataset.step === String(n), {}, step);
+      await page.$eval("#questions", (box) => {
+        if (box.checked) box.click();
+      });
+      const file = join(stepsDir, "img", `own.${lang}-first-number-lost.png`);
+      const top = await page.$eval("#caption", (caption) => caption.getBoundingClientRect().top + window.scrollY);
+      await page.screenshot({ path: file, clip: { x: 0, y: top - 8, width, height: 720 } });
+      console.log(`screenshots: ${file} (step ${step})`);
+    }
+  } finally {
+    rmSync(work, { recursive: true, force: true });
   }
   if (problems.length > 0) throw new Error(problems.join("\n"));
   await page.close();

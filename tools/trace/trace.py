@@ -12,6 +12,7 @@
 # with the kept TRACE.js, leaving out what depends on where the stack lands,
 # and quits with status 1 when they differ.
 #
+# 'compiler' names the compiler that built the program where it is not g++.
 # 'exercise' is the exercise whose change the program has, {'number': N,
 # 'title': {'en': ..., 'hr': ...}}, or None for the program as it is; the
 # page takes its number and title from the trace. The trace also holds the
@@ -24,8 +25,12 @@ import html
 import json
 import os
 import re
+import resource
+import signal
 import sys
 import tempfile
+import threading
+import time
 
 import gdb
 
@@ -54,6 +59,21 @@ def variables_of(frame):
             break
         block = block.superblock
     return found
+
+
+# The kinds of value a box shows: numbers, and pointers and references to them.
+SHOWN = (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_BOOL, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_ENUM, gdb.TYPE_CODE_PTR)
+
+
+def shown(symbol, frame):
+    """Whether the variable is one a box can show: not the checker's vector,
+    nor a lambda's hidden __closure."""
+    if symbol.name.startswith("__"):
+        return False
+    value_type = symbol.value(frame).type.strip_typedefs()
+    if value_type.code == gdb.TYPE_CODE_REF:
+        value_type = value_type.target().strip_typedefs()
+    return value_type.code in SHOWN
 
 
 def record_variable(symbol, frame, line):
@@ -99,27 +119,33 @@ def stack():
 
 
 def runs_source(frame, source):
-    """Whether the frame runs a line of the source."""
+    """Whether the frame runs a line of the source (or of one of a set of them)."""
     sal = frame.find_sal()
-    return sal.symtab is not None and sal.symtab.fullname() == source
+    if sal.symtab is None:
+        return False
+    return sal.symtab.fullname() in source if isinstance(source, set) else sal.symtab.fullname() == source
 
 
 def lines_of(path):
-    with open(path, encoding="utf-8") as text:
+    # A learner's file may begin with a byte-order mark, and hold bytes that are not UTF-8.
+    with open(path, encoding="utf-8-sig", errors="replace") as text:
         return text.read().splitlines()
 
 
-def record_step(source, output_path):
+def record_step(source, output_path, newest=None, where=None):
+    """The frames that run the source, from main (or the newest frames'
+    oldest) down; where(frame, line) gives the line and function name shown."""
     frames = []
-    for frame in stack():
-        if runs_source(frame, source):
-            line = frame.find_sal().line
-            frames.insert(0, {
-                "function": frame_name(frame),
-                "line": line,
-                "variables": [record_variable(symbol, frame, line)
-                              for symbol in variables_of(frame)],
-            })
+    found = [frame for frame in stack() if runs_source(frame, source)]
+    for frame in found if newest is None else found[:newest]:
+        line = frame.find_sal().line
+        shown_line, function = (line, frame_name(frame)) if where is None else where(frame, line)
+        frames.insert(0, {
+            "function": function,
+            "line": shown_line,
+            "variables": [record_variable(symbol, frame, line)
+                          for symbol in variables_of(frame) if shown(symbol, frame)],
+        })
     return {"line": frames[-1]["line"], "frames": frames, "output": lines_of(output_path)}
 
 
@@ -241,10 +267,12 @@ def key_steps(steps):
     if not calls:
         return []
     function = steps[calls[0] - 1]["frames"][-1]["function"]
+    # The last call may be another function's (the dangling pointer's page).
+    last = steps[calls[-1] - 1]["frames"][-1]["function"]
     return [
         {"step": calls[0] - 1, "shot": "1-before-the-call"},
         {"step": calls[0], "shot": f"2-in-{function}-before-the-store"},
-        {"step": calls[-1], "shot": f"3-in-{function}-after-the-store"},
+        {"step": calls[-1], "shot": f"3-in-{last}-after-the-store"},
         {"step": calls[-1] + 1, "shot": "4-after-the-call"},
         {"step": calls[-1], "shot": "memory-bytes", "part": "memory"},
     ]
@@ -308,18 +336,174 @@ def noscript(recorded, page, lang):
              "<pre class=\"noscript-source\"><code>" + html.escape("\n".join(lines)) + "</code></pre>"]
     shots = [key for key in recorded["key_steps"] if "part" not in key]
     if shots:
-        function = recorded["steps"][shots[1]["step"] - 1]["frames"][-1]["function"]
         parts.append(f"<h2>{text['shots']}</h2>")
-    for key, what in zip(shots, text["shot"]):
+    for n, (key, what) in enumerate(zip(shots, text["shot"])):
+        # Each shot names the call it shows: the first call's, then the last's.
+        shown_call = shots[1]["step"] if n < 2 else shots[2]["step"]
+        function = recorded["steps"][shown_call - 1]["frames"][-1]["function"]
         caption = html.escape(text["step"].format(n=key["step"], what=what.format(f=function)))
         parts.append(f'<figure><img src="{image_name(page, lang, key["shot"])}" alt="" width="1280" '
                      f'height="720"><figcaption>{caption}</figcaption></figure>')
     return "<main>\n" + "\n".join(parts) + "\n</main>\n"
 
 
+# A learner's own code, traced by the exercise check (check.cmake) when a
+# case goes wrong: it runs fenced, as the judge runs it (run.hpp), and every
+# command given to gdb has a deadline, so that an endless loop ends the
+# trace, said on the page, rather than hanging it.
+OWN_MOST_STEPS = 300
+OWN_STEP_SECONDS = 2
+OWN_SECONDS = 20
+
+
+def fence(pid):
+    """The judge's limits on the learner's process: CPU time, memory, the
+    size of what it writes, no core file, and this user's tasks and 16 more."""
+    tasks = 0
+    for entry in os.listdir("/proc"):
+        try:
+            if entry.isdigit() and os.stat(f"/proc/{entry}").st_uid == os.getuid():
+                tasks += len(os.listdir(f"/proc/{entry}/task"))
+        except OSError:
+            pass  # a process that ended while counted
+    for kind, limit in ((resource.RLIMIT_CPU, OWN_SECONDS), (resource.RLIMIT_AS, 512 << 20),
+                        (resource.RLIMIT_FSIZE, 1 << 20), (resource.RLIMIT_CORE, 0),
+                        (resource.RLIMIT_NPROC, tasks + 16)):
+        resource.prlimit(pid, kind, (limit, limit))
+
+
+def case_lines(caller):
+    """The driver's case, as the page shows it: from its call of driver::run
+    to the end of the function it hands it (first and last line)."""
+    lines = lines_of(caller)
+    first = next(n for n, line in enumerate(lines, 1) if "driver::run(" in line)
+    last = next(n for n, line in enumerate(lines, 1) if n > first and line.strip().startswith("});"))
+    return first, last
+
+
+def trace_own(arguments):
+    source = arguments["source"]
+    caller = arguments["caller"]
+    # gdb names a file as the compiler was given it, which may not be its real path.
+    callers = {caller, os.path.realpath(caller)}
+    sources = {source, os.path.realpath(source)} | callers
+    first, last = case_lines(caller)
+    caller_count = last - first + 1
+    gdb.execute("set pagination off")
+    gdb.execute("set confirm off")
+    gdb.execute("set suppress-cli-notifications on")
+    gdb.execute("skip -gfi /usr/*", to_string=True)
+    # The environment is kept: the check's tests find every process a check
+    # started, the traced one too, by a mark in it.
+    stopped = {}
+    signals = []
+    started = []
+    fired = []
+
+    def bounded(command, seconds=OWN_STEP_SECONDS):
+        """A gdb command that ends within its seconds: an interrupt stops the learner's code."""
+        def interrupt():
+            fired.append(command)
+            os.kill(started[0], signal.SIGINT)
+        timer = threading.Timer(seconds, interrupt)
+        timer.start()
+        try:
+            gdb.execute(command, to_string=True)
+        finally:
+            timer.cancel()
+
+    def alive():
+        return gdb.selected_inferior().pid != 0
+
+    def where(frame, line):
+        if runs_source(frame, callers):
+            return line - first + 1, "main"
+        return caller_count + line, frame_name(frame)
+
+    def depth():
+        return sum(1 for frame in stack() if runs_source(frame, sources))
+
+    gdb.events.stop.connect(
+        lambda event: signals.append(event.stop_signal) if isinstance(event, gdb.SignalEvent) else None)
+    steps = []
+    start = 1
+    with tempfile.TemporaryDirectory() as directory:
+        output_path = os.path.join(directory, "output")
+        case = " ".join(str(int(number)) for number in arguments["arguments"])
+        # The driver reports on descriptor 3 (driver.hpp), which nobody reads here.
+        gdb.execute(f"starti 3 {case} > {output_path} 3>/dev/null", to_string=True)
+        started.append(gdb.selected_inferior().pid)
+        try:
+            fence(started[0])
+            gdb.Breakpoint(source=caller, line=first + 1, internal=True)
+            bounded("continue")
+            if not signals and alive():
+                start = depth()
+                began = time_now()
+                while alive() and not signals and depth() >= start:
+                    if len(steps) == OWN_MOST_STEPS:
+                        stopped = {"steps": OWN_MOST_STEPS}
+                        break
+                    if time_now() - began > OWN_SECONDS:
+                        stopped = {"total": OWN_SECONDS}
+                        break
+                    if runs_source(gdb.newest_frame(), sources):
+                        step = record_step(sources, output_path, depth() - start + 1, where)
+                        # A step out of the library's code it skips stops again
+                        # on the line it left: that is no step of the page's.
+                        if not steps or step != steps[-1]:
+                            steps.append(step)
+                        bounded("step")
+                    else:
+                        bounded("finish")
+            if signals and fired:
+                # Interrupted by the deadline: the line never finished.
+                stopped = {"seconds": OWN_STEP_SECONDS}
+            elif signals and alive():
+                steps.append(dict(record_step(sources, output_path, depth() - start + 1, where),
+                                  signal=signals[0]))
+                steps.append({"line": None, "frames": [], "output": lines_of(output_path),
+                              "signal": signals[0]})
+        finally:
+            if alive():
+                gdb.execute("kill", to_string=True)
+    if not steps:
+        raise gdb.GdbError("the case's call was never reached")
+    caller_source = lines_of(caller)[first - 1:last]
+    return {
+        "source": caller_source + lines_of(source),
+        "numbers": list(range(first, last + 1)) + list(range(1, len(lines_of(source)) + 1)),
+        "files": [{"first": 1, "name": os.path.basename(caller)},
+                  {"first": caller_count + 1, "name": arguments["shown"]}],
+        "steps": steps,
+        "own": {"file": arguments["shown"], "call": arguments["call"], "before": arguments["before"],
+                "stopped": stopped or None},
+    }
+
+
+def time_now():
+    return time.monotonic()
+
+
+def main_own(arguments):
+    recorded = trace_own(arguments)
+    recorded["exercise"] = arguments.get("exercise")
+    recorded["croatian"] = {}
+    recorded["key_steps"] = []
+    page = os.path.basename(arguments["trace"]).removesuffix(".trace.js")
+    for lang in NOSCRIPT:
+        with open(f"{arguments['noscript']}.{lang}.noscript", "w", encoding="utf-8") as out:
+            out.write(noscript(recorded, page, lang))
+    write_trace(recorded, arguments["trace"], os.path.basename(arguments["source"]))
+    print(f"{os.path.basename(arguments['trace'])}: {len(recorded['steps'])} steps")
+
+
 def main(arguments):
     recorded = trace(arguments["source"])
     recorded["exercise"] = arguments.get("exercise")
+    # The compiler, where it is not g++ as for the other pages.
+    if arguments.get("compiler"):
+        recorded["compiler"] = arguments["compiler"]
     recorded["croatian"] = croatian_lines(recorded["source"])
     recorded["key_steps"] = key_steps(recorded["steps"])
     path = arguments["trace"]
@@ -340,4 +524,7 @@ def main(arguments):
         print(f"{os.path.basename(path)}: {len(recorded['steps'])} steps")
 
 
-main(trace_args)  # noqa: F821 (set by the gdb command line)
+if trace_args.get("own"):  # noqa: F821 (set by the gdb command line)
+    main_own(trace_args)  # noqa: F821
+else:
+    main(trace_args)  # noqa: F821

@@ -35,6 +35,7 @@ set(build_dir "${WORK_DIR}/build")
 # of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set decides.
 get_filename_component(project_dir "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 include("${project_dir}/exercises/exercise.cmake")
+include("${project_dir}/tools/trace/trace.cmake")
 exercise_language(language)
 
 # say(<English> <Croatian>): a line of the report in the learner's language.
@@ -263,6 +264,96 @@ function(first_message out build_lines pattern)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# A step page of the case that went wrong, traced by gdb where it is
+# installed (GDB in the environment names another, or one not there): the
+# driver's call and the learner's function, line by line, fenced as the
+# judge fences a case (tools/trace/trace.py). It is written in WORK_DIR/steps/,
+# with copies of the step pages' script and style, and its address said in
+# one line; where gdb is missing, a line says how to install it.
+if(DEFINED ENV{GDB})
+    set(gdb_program "$ENV{GDB}")
+else()
+    find_program(gdb_program gdb NO_CACHE)
+endif()
+function(step_page exercise)
+    set(kept "${learner_dir}/${exercise}.case")
+    if(NOT gdb_program OR NOT EXISTS "${gdb_program}" OR IS_DIRECTORY "${gdb_program}")
+        say("    To watch this case step by step, install gdb (on Debian: sudo apt install gdb)."
+            "    Da biste ovaj primjer gledali korak po korak, instalirajte gdb (na Debianu: sudo apt install gdb).")
+        return()
+    endif()
+    file(READ "${kept}" case_text)
+    lines(case_lines "${case_text}")
+    list(GET case_lines 0 case_arguments)
+    list(GET case_lines 1 case_call)
+    list(GET case_lines 2 case_before)
+    get_filename_component(pages "${WORK_DIR}/steps" ABSOLUTE)
+    set(steps "${project_dir}/docs/steps")
+    file(MAKE_DIRECTORY "${pages}")
+    foreach(shared IN ITEMS steps.js steps.css)
+        file(COPY_FILE "${steps}/${shared}" "${pages}/${shared}" ONLY_IF_DIFFERENT)
+    endforeach()
+    # A Python string literal of each text handed to trace.py.
+    set(literals "")
+    foreach(text IN ITEMS source caller shown trace noscript call before en hr)
+        set(value_source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
+        set(value_caller "${project_dir}/exercises/write/${exercise}/driver.cpp")
+        set(value_shown "${shown_${exercise}}")
+        set(value_trace "${pages}/${exercise}.trace.js")
+        set(value_noscript "${pages}/${exercise}")
+        set(value_call "${case_call}")
+        set(value_before "${case_before}")
+        if(text STREQUAL "en" OR text STREQUAL "hr")
+            exercise_title(value_${text} "${project_dir}/exercises/write/${exercise}" ${text})
+        endif()
+        python_string(${text} "${value_${text}}")
+    endforeach()
+    exercise_list(entries "${project_dir}")
+    list(FIND entries "write/${exercise}" number)
+    math(EXPR number "${number} + 1")
+    string(REPLACE " " "', '" case_arguments "'${case_arguments}'")
+    set(arguments "'own': True, 'source': ${source}, 'caller': ${caller}, 'shown': ${shown}")
+    string(APPEND arguments ", 'trace': ${trace}, 'noscript': ${noscript}, 'call': ${call}")
+    string(APPEND arguments ", 'before': ${before}, 'arguments': [${case_arguments}]")
+    string(APPEND arguments ", 'exercise': {'number': ${number}, 'title': {'en': ${en}, 'hr': ${hr}}}")
+    # The trace's own deadlines end it well before trace_run's.
+    trace_run(traced said "${gdb_program}" "${arguments}" "${build_dir}/${exercise}_driver")
+    string(REGEX MATCH "[^\n]*$" summary "${said}")
+    if(NOT traced EQUAL 0 OR NOT summary MATCHES "^${exercise}\\.trace\\.js: [0-9]+ steps$")
+        if(traced STREQUAL "Process terminated due to timeout")
+            set(summary "gdb did not end within 60 seconds")
+        endif()
+        say("    The step page of this case could not be made: ${summary}"
+            "    Stranica ovog primjera korak po korak nije izrađena: ${summary}")
+        return()
+    endif()
+    file(READ "${project_dir}/tools/trace/page.html.in" shell)
+    set(name "${exercise}")
+    set(TRACE "${exercise}.trace.js")
+    foreach(LANG IN ITEMS en hr)
+        set(PAGE "${exercise}.html")
+        if(LANG STREQUAL "hr")
+            set(PAGE "${exercise}.hr.html")
+        endif()
+        file(READ "${pages}/${exercise}.${LANG}.noscript" NOSCRIPT)
+        string(CONFIGURE "${shell}" made @ONLY)
+        file(WRITE "${pages}/${PAGE}" "${made}")
+    endforeach()
+    # The address as a terminal shows it as a link: a space would end it.
+    set(page "${pages}/${exercise}.html")
+    if(language STREQUAL "hr")
+        set(page "${pages}/${exercise}.hr.html")
+    endif()
+    string(REPLACE "%" "%25" page "${page}")
+    string(REPLACE " " "%20" page "${page}")
+    string(REPLACE "#" "%23" page "${page}")
+    string(REPLACE "?" "%3F" page "${page}")
+    if(NOT page MATCHES "^/")
+        set(page "/${page}")
+    endif()
+    say("    Step by step: file://${page}" "    Korak po korak: file://${page}")
+endfunction()
+
 set(solved 0)
 foreach(exercise IN LISTS exercises)
     message("")
@@ -380,6 +471,7 @@ oduzeto dopuštenje za čitanje?):
         continue()
     endif()
 
+    file(REMOVE "${learner_dir}/${exercise}.case")
     execute_process(
         COMMAND "${build_dir}/${exercise}_judge${EXECUTABLE_SUFFIX}"
                 "${build_dir}/${exercise}_driver${EXECUTABLE_SUFFIX}" "${learner_dir}"
@@ -394,6 +486,9 @@ oduzeto dopuštenje za čitanje?):
         message("${report}")
     elseif(status STREQUAL "1" OR status STREQUAL "2")
         message("${report}")
+        if(EXISTS "${learner_dir}/${exercise}.case")
+            step_page("${exercise}")
+        endif()
     else()
         # Not the learner's code, which runs only in the judge's children.
         say("${exercise}.cpp: the check itself failed (${status}), so this exercise is not

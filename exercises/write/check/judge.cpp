@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <numeric>
 #include <optional>
@@ -201,6 +202,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     std::transform(numbers.begin(), numbers.end(), arguments.begin(),
                    [](std::int32_t number) { return std::to_string(number); });
     const bool totalCut = left_ < driver_.limits.perCase;
+    lastArguments_ = arguments;
     last_ = runCase(driver_, arguments, left_);
     const Run& result = last_;
     const Limits& limits = driver_.limits;
@@ -224,6 +226,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                         seconds(language_, limits.total) +
                         ", pa je provjera stala (je li funkcija spora?), i to ovdje:"});
         } else {
+            keepCase(given);
             header({"the function did not return within " + seconds(language_, limits.perCase) +
                         ", so the check stopped it\n(an endless loop is the usual cause)" +
                         inThisCase,
@@ -234,6 +237,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         caseLines(given);
         break;
     case Ending::CpuLimit:
+        keepCase(given);
         header({"the function used up its CPU time, so the check stopped it\n(an endless "
                 "loop is the usual cause)" +
                     inThisCase,
@@ -290,6 +294,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         }
         break;
     case Ending::Signalled:
+        keepCase(given);
         header({"the function crashed" + inThisCase, "funkcija se srušila" + inThisCase});
         caseLines(given);
         std::cout << signalLine(language_, result.status) << '\n';
@@ -328,8 +333,22 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     return std::nullopt;
 }
 
+// The case for the step page; none for a starter, which does nothing yet.
+void Judge::keepCase(const Case& given) const
+{
+    if (starter_) {
+        return;
+    }
+    std::ofstream kept(driver_.workDir + "/" + exercise_ + ".case", std::ios::binary);
+    for (std::size_t index = 0; index < lastArguments_.size(); ++index) {
+        kept << (index == 0 ? "" : " ") << lastArguments_[index];
+    }
+    kept << '\n' << given.call << '\n' << given.before << '\n';
+}
+
 int Judge::fail(const Case& given, const Outcome& outcome)
 {
+    keepCase(given);
     header({"not solved yet", "još nije riješeno"});
     caseLines(given);
     std::cout << label(language_, Line::After) << outcome.after << '\n'

@@ -4,7 +4,10 @@
 // It runs the driver once per case (run.hpp), and writes the exercise's
 // part of the report: that it is solved, or the first case that went wrong
 // and why. It ends with status 0 when solved, 1 when not, and 2 when the
-// driver could not be started at all.
+// driver could not be started at all. The case that went wrong, when the
+// function returned a wrong result, crashed or did not end, is kept in
+// <work dir>/<exercise>.case for check.cmake's step page: the driver's
+// arguments, the call and the numbers before it, a line each.
 #pragma once
 
 #include "check.hpp"
@@ -45,6 +48,7 @@ private:
     void header(const Text& what) const;
     void caseLines(const Case& given) const;
     void wrote(const Run& run) const;
+    void keepCase(const Case& given) const;
 
     std::string exercise_;
     Language language_ = Language::English;
@@ -53,6 +57,7 @@ private:
     std::chrono::milliseconds left_;
     int stoppedStatus_ = 1;
     Run last_;
+    std::vector<std::string> lastArguments_;
 };
 
 } // namespace check

@@ -1,0 +1,115 @@
+// The step page the exercise check makes of a learner's own file: the check
+// is run, as a learner runs it, on the classic lost-number swap and on a
+// swap that never returns, and the page whose address its report gives is
+// read in headless Chromium. It needs what the check needs (CMake and a C++
+// compiler) and gdb.
+//   node tests/browser/own.test.mjs                    (CI: Chromium must be there)
+//   node tests/browser/own.test.mjs --skip-if-missing  (exits 77 without Chromium)
+import assert from "node:assert/strict";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { checkSwap, launch, missing, openTab, snapshot } from "./browser.mjs";
+
+const lacking = await missing();
+if (lacking) {
+  // CI sets POKAZIVAC_BROWSER_REQUIRED, where a missing browser is a failure.
+  const skipping = process.argv.includes("--skip-if-missing") && !process.env.POKAZIVAC_BROWSER_REQUIRED;
+  console.log(`browser tests ${skipping ? "skipped" : "cannot run"}: ${lacking}`);
+  process.exit(skipping ? 77 : 1);
+}
+
+const work = mkdtempSync(join(tmpdir(), "pokazivac-own-"));
+
+// The check's report on a swap, and the page whose address its one line gives.
+function check(mistake, lang) {
+  const { report, url } = checkSwap(mistake, lang, work);
+  assert.ok(url, `one line gives the page's address:\n${report}`);
+  assert.ok(fileURLToPath(url).startsWith(work), `the page is in the check's work folder: ${url}`);
+  return { report, url };
+}
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// Every step of a page, reached by pressing →, as the page shows it; or,
+// with End, its first and last.
+async function walk(url, { every = true } = {}) {
+  const { page, problems } = await openTab(browser);
+  await page.goto(`${url}#1`, { waitUntil: "load" });
+  await page.waitForFunction(() => document.body.dataset.step === "1");
+  const count = await page.evaluate(() => window.TRACE.steps.length);
+  const seen = [await snapshot(page)];
+  if (!every) {
+    await page.focus("#next");
+    await page.keyboard.press("End");
+    seen.push(await snapshot(page));
+  }
+  for (let n = 2; every && n <= count; n += 1) {
+    await page.keyboard.press("ArrowRight");
+    seen.push(await snapshot(page));
+  }
+  const shown = await page.evaluate(() => ({
+    files: [...document.querySelectorAll(".file-name")].map((name) => name.textContent),
+    lines: [...document.querySelectorAll(".source li")].map((line) => [line.querySelector(".number").textContent, line.querySelector("code").textContent]),
+    note: [...document.querySelectorAll("header .own")].map((note) => note.textContent),
+    caption: document.querySelector("#caption").textContent,
+  }));
+  await page.close();
+  return { seen, shown, problems };
+}
+
+const variable = (step, frame, name) => step.variables.find((box) => box.frame === frame && box.name === name);
+
+describe("the page of a swap that loses the first number", () => {
+  for (const lang of ["en", "hr"]) {
+    test(`in ${lang}: prvi and drugi point to main's two variables, and both hold 7 once the 3 is lost`, async () => {
+      const { seen, shown, problems } = await walk(check("first-lost", lang).url);
+      assert.deepEqual(problems, []);
+      // The learner's own file, line by line with its own numbers, after the driver's call.
+      assert.deepEqual(shown.files, ["driver.cpp", "exercises/write/zamijeni/zamijeni.cpp"]);
+      const own = shown.lines.slice(shown.lines.findIndex(([, text]) => text.startsWith("// Writes over")));
+      assert.deepEqual(own.slice(0, 1)[0][0], "1");
+      assert.ok(own.some(([number, text]) => number === "6" && text.trim() === "*prvi = *drugi;"), JSON.stringify(own));
+      const inside = seen.filter((step) => step.frames.includes("zamijeni"));
+      assert.ok(inside.length > 0, "a step inside zamijeni");
+      for (const step of inside) {
+        for (const name of ["prvi", "drugi"]) {
+          const parameter = variable(step, "zamijeni", name);
+          const caller = variable(step, "main", name);
+          assert.equal(parameter.value, caller.address, `step ${step.step}: zamijeni's ${name} holds main's ${name}'s address`);
+          assert.ok(step.arrows.some((arrow) => arrow.from === parameter.address && arrow.to === caller.address),
+            `step ${step.step}: an arrow from zamijeni's ${name} to main's`);
+        }
+      }
+      const first = inside[0];
+      assert.deepEqual([variable(first, "main", "prvi").value, variable(first, "main", "drugi").value], ["3", "7"]);
+      // The step after line 6 ran: the 3 is gone, and both hold 7.
+      const lost = inside.find((step) => variable(step, "main", "prvi").value !== "3");
+      assert.ok(lost, "a step where main's prvi has changed");
+      assert.deepEqual([variable(lost, "main", "prvi").value, variable(lost, "main", "drugi").value], ["7", "7"]);
+      assert.equal(shown.lines[Number(lost.ran) - 1][1].trim(), "*prvi = *drugi;");
+      assert.match(shown.note.join(" "), /zamijeni\(&prvi, &drugi\)/);
+    });
+  }
+});
+
+describe("the page of a swap that never returns", () => {
+  test("the run is stopped after a bounded number of steps, and the page says so", async () => {
+    const { report, url } = check("endless", "en");
+    assert.match(report, /did not return within 3 seconds/);
+    const { seen, shown, problems } = await walk(url, { every: false });
+    assert.deepEqual(problems, []);
+    assert.match(shown.note.join(" "), /The run was stopped after \d+ steps/);
+    assert.ok(seen.at(-1).frames.includes("zamijeni"), "the last step is still inside zamijeni");
+  });
+});
