@@ -39,3 +39,9 @@ update_case(link_to_no_heading EDIT README.md REPLACE "[Run it](#run-it)" WITH "
 # comma, Croatian letters): the update must find the heading and write nothing.
 update_case(anchor_by_hand EDIT README.hr.md REPLACE "(#čitanje-programa)"
     WITH "(#6-ispišite-pokbroj-adresu-samog-pokazivača)" EXPECT "^ ?$")
+# A link in an exercise's text leads from the exercise's folder, and leads to
+# the same file from each document the text is made into.
+update_case(link_from_an_exercise EDIT exercises/wrong/null/en.md
+    REPLACE "[step-by-step page](../../../docs/steps/null.html)"
+    WITH "[step-by-step page](../../../docs/steps/null.html) ([exit status](../../../CONTRIBUTING.md#exit-status))"
+    EXPECT "remade README.md")
