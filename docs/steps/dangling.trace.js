@@ -772,5 +772,55 @@ window.TRACE = {
    "shot": "memory-bytes",
    "part": "memory"
   }
+ ],
+ "lesson": {
+  "en": "../../README.md",
+  "hr": "../../README.hr.md"
+ },
+ "pages": [
+  {
+   "name": "pokazivac",
+   "exercise": null
+  },
+  {
+   "name": "by-value",
+   "exercise": {
+    "number": 1,
+    "title": {
+     "en": "Pass the number by value",
+     "hr": "Prijenos po vrijednosti"
+    }
+   }
+  },
+  {
+   "name": "by-reference",
+   "exercise": {
+    "number": 2,
+    "title": {
+     "en": "Pass by reference: `std::int32_t&`",
+     "hr": "Prijenos po referenci: `std::int32_t&`"
+    }
+   }
+  },
+  {
+   "name": "null",
+   "exercise": {
+    "number": 11,
+    "title": {
+     "en": "Hand over no address: `nullptr`",
+     "hr": "Ne predajte nikakvu adresu: `nullptr`"
+    }
+   }
+  },
+  {
+   "name": "dangling",
+   "exercise": {
+    "number": 12,
+    "title": {
+     "en": "Return the address of a local variable",
+     "hr": "Vratite adresu lokalne varijable"
+    }
+   }
+  }
  ]
 };
