@@ -119,10 +119,9 @@
       nothing: (s) => [s, " ran and changed nothing shown here."],
       programEnded: (status) => `The program has ended with exit status ${status}: no frame is left on the stack.`,
       signalled: (line, text, signal, meaning) => meaning
-        ? [`Line ${line} `, text, ` made the system stop the program with the signal ${signal} (${meaning}): the line did not finish, and nothing was stored.`]
-        : [`Line ${line} `, text, ` made the system stop the program with the signal ${signal}: the line did not finish, and nothing was stored.`],
+        ? [`Line ${line} `, text, ` did not finish: the system stopped the program with the signal ${signal} (${meaning}), and nothing was stored.`]
+        : [`Line ${line} `, text, ` did not finish: the system stopped the program with the signal ${signal}, and nothing was stored.`],
       throughNull: (p) => [p, " holds 0x0, the null pointer, and address 0 belongs to no variable: nothing may be stored through a null pointer."],
-      neverFinishes: (line) => `Line ${line} never finishes: the signal ends the program.`,
       killed: (signal) =>
         `The signal ${signal} has ended the program: no line after the one it stopped ran, nothing more was printed, and the program returned no exit status.`,
       askSignal: (line) => [`What will happen when line ${line} runs?`],
@@ -238,7 +237,7 @@
         nowhere: (p, value) => [p, ` = ${value}, adresa nijedne prikazane varijable.`],
         dangling: (p, value, target, f) => [p, ` = ${value}, adresa na kojoj je bila varijabla `, target, " funkcije ", f, ": viseća adresa, jer tog okvira više nema."],
         null: (p) => [p, " = 0x0, nul-pokazivač: to nije adresa nijedne varijable."],
-        reference: (r, target) => ["Referenca ", r, " drugo je ime za varijablu ", target, ": nema vlastitu adresu."],
+        reference: (r, target) => [r, " je drugo ime za varijablu ", target, ": nema vlastitu adresu."],
         copy: (v, value) => [v, ` = ${value}: kopija vrijednosti, u vlastitim bajtovima.`],
       },
       returned: (s, f, caller, line) =>
@@ -246,7 +245,7 @@
       stored: (s, value, where, target, from, to, pointer) =>
         [s, ` upisao je ${value} na adresu ${where}, a to je varijabla `, target, ` (${from} → ${to}): pokazivač `, pointer, ` sadrži ${where}.`],
       storedThrough: (s, value, target, from, to, reference) =>
-        [s, ` upisao je ${value} u varijablu `, target, ` (${from} → ${to}): referenca `, reference, " drugo je ime za tu varijablu."],
+        [s, ` upisao je ${value} u varijablu `, target, ` (${from} → ${to}): `, reference, " je drugo ime za tu varijablu."],
       changed: (s, name, from, to) => [s, " promijenio je varijablu ", name, `: ${from} → ${to}.`],
       storedDangling: (s, pointer, where, target, f, name, from, to) =>
         [s, " upisao je preko pokazivača ", pointer, ` na adresu ${where}, na kojoj je bila varijabla `, target, " funkcije ", f,
@@ -261,10 +260,9 @@
       nothing: (s) => [s, " izveo se, a ništa od prikazanoga nije promijenio."],
       programEnded: (status) => `Program je završio s izlaznim statusom ${status}: na stogu nije ostao nijedan okvir.`,
       signalled: (line, text, signal, meaning) => meaning
-        ? [`Dok se izvodio redak ${line} `, text, `, sustav je zaustavio program signalom ${signal} (${meaning}): redak se nije izveo do kraja i ništa nije upisano.`]
-        : [`Dok se izvodio redak ${line} `, text, `, sustav je zaustavio program signalom ${signal}: redak se nije izveo do kraja i ništa nije upisano.`],
+        ? [`Redak ${line} `, text, ` nije se izveo do kraja: sustav je zaustavio program signalom ${signal} (${meaning}) i ništa nije upisano.`]
+        : [`Redak ${line} `, text, ` nije se izveo do kraja: sustav je zaustavio program signalom ${signal} i ništa nije upisano.`],
       throughNull: (p) => ["Pokazivač ", p, " sadrži 0x0, nul-pokazivač, a adresa 0 ne pripada nijednoj varijabli: preko nul-pokazivača ne smije se ništa upisati."],
-      neverFinishes: (line) => `Redak ${line} nikad se ne izvede do kraja: signal prekida program.`,
       killed: (signal) =>
         `Signal ${signal} prekinuo je program: nakon retka na kojem ga je zaustavio nije se izveo nijedan redak, ništa se više nije ispisalo i program nije vratio izlazni status.`,
       askSignal: (line) => [`Što će se dogoditi kad se izvede redak ${line}?`],
@@ -272,12 +270,12 @@
       ended: (s, f, status) => [s, " završio je funkciju ", f, `, a time i program: izlazni status je ${status}.`],
       question: "Pitanje (možete ga preskočiti): ",
       answeredNext: " Odgovor je u sljedećem koraku.",
-      askCall: (p, f) => ["Kad se pozove funkcija ", f, ", što će sadržavati ", p, "?"],
-      askCallReference: (r, f) => ["Kad se pozove funkcija ", f, ", za koju će varijablu referenca ", r, " biti drugo ime?"],
+      askCall: (p, f) => ["Kad se pozove funkcija ", f, ", što će sadržavati parametar ", p, "?"],
+      askCallReference: (r, f) => ["Kad se pozove funkcija ", f, ", za koju će varijablu parametar ", r, " biti drugo ime?"],
       askValue: (name, line) => ["Koju će vrijednost imati varijabla ", name, ` nakon što se izvede redak ${line}?`],
       askPrint: (line) => [`Što će ispisati redak ${line}?`],
       answer: (name, value) => ["Odgovor: ", name, ` = ${value}.`],
-      answerReference: (r, target) => ["Odgovor: referenca ", r, " drugo je ime za varijablu ", target, "."],
+      answerReference: (r, target) => ["Odgovor: ", r, " je drugo ime za varijablu ", target, "."],
       answerPrint: (text) => ["Odgovor: ispisuje ", text, "."],
       own: (file, call, before) =>
         ["Ovo je izvođenje vaše datoteke ", file, " u gdb-u, u testnom primjeru u kojem je provjera zadataka našla pogrešku: poziv ",
@@ -485,9 +483,10 @@
     return line;
   }
 
-  // Code with each string literal in a span marked as Croatian, on an English page.
+  // Code with each string literal in a span marked as Croatian, on an English
+  // page of the program (the check's code prints no Croatian).
   function withLiterals(text) {
-    if (lang === "hr") return [text];
+    if (lang === "hr" || trace.own) return [text];
     const parts = [];
     let start = 0;
     for (let i = 0; i < text.length; i += 1) {
@@ -596,6 +595,8 @@
   function variableAt(present, address) {
     return present.find(({ variable }) => variable.address === address && !variable.refers_to) || null;
   }
+
+  const findFrame = (step, frameName) => step.frames.find((f) => f.function === frameName);
 
   // A variable of a step's frame; none where the step has no such frame.
   function findVariable(step, frameName, name) {
@@ -952,9 +953,11 @@
   function whatRan(step, before, present) {
     const ranFrame = before.frames[before.frames.length - 1];
     const ran = t.lineSubject(lineName(ranFrame.line), lineCode(ranFrame.line));
-    // Each effect is a sentence with its subject to come: the line that ran
-    // for the first, "the same line" for the rest.
+    // Each effect is a sentence with its subject to come: the line that did
+    // it, or "the same line" after a sentence on that line. A value a call
+    // hands back is stored by the caller's line, which the call let finish.
     const effects = [];
+    const by = (frame) => (frame === ranFrame.function ? ranFrame.line : findFrame(before, frame).line);
     const names = (s) => s.frames.map((f) => f.function);
     const extra = [];
     const named = (frame, name) => code(nameIn(present, frame, name));
@@ -984,13 +987,15 @@
       // change is told once, under its own name.
       if (!was || !variable.set || variable.refers_to) continue;
       const name = named(frame, variable.name);
+      const line = by(frame);
       if (!was.set) {
         const target = variable.points_to && variableAt(present, variable.points_to);
         const ghost = variable.points_to && ghostAt(present, variable.points_to);
-        effects.push(target
+        const say = target
           ? (s) => t.initializedPointer(s, name, addressName(present, variable.value), named(target.frame, target.variable.name))
           : ghost ? (s) => t.initializedDangling(s, name, variable.value, code(ghost.variable.name), code(ghost.frame))
-            : (s) => t.initialized(s, name, variable.value));
+            : (s) => t.initialized(s, name, variable.value);
+        effects.push(Object.assign(say, { line }));
       } else if (was.value !== variable.value) {
         const local = ranFrame.function === frame;
         const ranVariables = before.frames[before.frames.length - 1].variables;
@@ -1010,7 +1015,7 @@
         } else if (reference) {
           effects.push((s) => t.storedThrough(s, variable.value, name, was.value, variable.value, named(ranFrame.function, reference.name)));
         } else {
-          effects.push((s) => t.changed(s, name, was.value, variable.value));
+          effects.push(Object.assign((s) => t.changed(s, name, was.value, variable.value), { line }));
         }
       }
     }
@@ -1019,7 +1024,13 @@
       effects.push((s) => t.wrote(s, n + 1, text));
     }
     if (effects.length === 0) return [t.nothing(ran)];
-    return [...effects.map((effect, n) => effect(n === 0 ? ran : t.sameLine)), ...extra];
+    let previous = null;
+    return [...effects.map((effect) => {
+      const line = effect.line ?? ranFrame.line;
+      const subject = line === previous ? t.sameLine : t.lineSubject(lineName(line), lineCode(line));
+      previous = line;
+      return effect(subject);
+    }), ...extra];
   }
 
   // What a parameter received at a call.
@@ -1103,9 +1114,8 @@
     if (asked) said.push(asked[1]);
     if (before) said.push(...whatRan(step, before, present));
     else said.push(t.started(code(step.frames[0].function)));
-    if (step.line !== null && step.signal) {
-      said.push(t.neverFinishes(lineName(step.line)));
-    } else if (step.line !== null) {
+    // A line a signal stopped has its sentence already, from whatRan.
+    if (step.line !== null && !step.signal) {
       const running = step.frames[step.frames.length - 1];
       said.push(t.nextLine(lineName(step.line), lineCode(step.line), code(running.function)));
     }

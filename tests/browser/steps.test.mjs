@@ -10,7 +10,9 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { goTo, launch, missing, openTab, pageNames, pageUrl, readTrace, root, snapshot, stepsDir } from "./browser.mjs";
+import {
+  goTo, launch, missing, openTab, pageNames, pageUrl, readTrace, root, snapshot, stepsDir, transcript, transcriptFile,
+} from "./browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
@@ -740,6 +742,17 @@ describe("for every reader", () => {
     await page.close();
   });
 
+  test("the transcripts of every page's words, docs/steps/text.en.txt and text.hr.txt, are current", async () => {
+    for (const lang of languages) {
+      const made = (await transcript(browser, lang)).split("\n");
+      const kept = existsSync(transcriptFile(lang)) ? readFileSync(transcriptFile(lang), "utf8").split("\n") : [];
+      const differ = made.map((line, n) => [n + 1, kept[n], line]).filter(([, was, now]) => was !== now).slice(0, 5);
+      assert.ok(differ.length === 0 && kept.length === made.length,
+        `${transcriptFile(lang)} is stale (remake it with: cmake -P tools/update.cmake); first differences, as line: kept → made:\n` +
+        differ.map(([n, was, now]) => `${n}: ${was} → ${now}`).join("\n"));
+    }
+  });
+
   test("printed, the key hints are gone and no heading is left at a page's foot", async () => {
     const { page } = await openTab(browser);
     await goTo(page, "pokazivac", "en", 9);
@@ -854,8 +867,8 @@ describe("the null pointer's page", () => {
       const stopped = calls.at(-1).step;
       const line = lineOf("null", "*adresa = 505;");
       const words = lang === "en"
-        ? [new RegExp(`^Line ${line} \\*adresa = 505; made the system stop the program with the signal SIGSEGV \\(a segmentation fault\\)`), /^The signal SIGSEGV has ended the program/]
-        : [new RegExp(`^Dok se izvodio redak ${line} \\*adresa = 505;, sustav je zaustavio program signalom SIGSEGV \\(pogreška segmentacije\\)`), /^Signal SIGSEGV prekinuo je program/];
+        ? [new RegExp(`^Line ${line} \\*adresa = 505; did not finish: the system stopped the program with the signal SIGSEGV \\(a segmentation fault\\)`), /^The signal SIGSEGV has ended the program/]
+        : [new RegExp(`^Redak ${line} \\*adresa = 505; nije se izveo do kraja: sustav je zaustavio program signalom SIGSEGV \\(pogreška segmentacije\\)`), /^Signal SIGSEGV prekinuo je program/];
       assert.ok(run.captions[stopped - 1].some((s) => words[0].test(s)), JSON.stringify(run.captions[stopped - 1]));
       assert.equal(variable(calls.at(-1), "main", "broj").value, "5", "nothing was stored");
       assert.ok(run.captions.at(-1).some((s) => words[1].test(s)), JSON.stringify(run.captions.at(-1)));

@@ -3,16 +3,18 @@
 // the READMEs show for the program's page and every page shows where
 // JavaScript is off; and, for the READMEs' check section, the step page the
 // exercise check makes of the lost-number swap, at the step where the first
-// number is lost (img/own.<lang>-first-number-lost.png). Run by
+// number is lost (img/own.<lang>-first-number-lost.png); and the pages' words,
+// every caption, question, label and no-JavaScript text, in
+// docs/steps/text.<lang>.txt. Run by
 // tools/trace/remake.cmake; it needs Chromium and tests/browser's packages
 // (npm ci --prefix tests/browser), and for the check's page CMake, a C++
 // compiler (CXX_COMPILER, or c++) and gdb.
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { mkdir } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { checkSwap, goTo, launch, missing, openTab, pageNames, stepsDir } from "../../tests/browser/browser.mjs";
+import { checkSwap, goTo, launch, missing, openTab, pageNames, stepsDir, transcript, transcriptFile } from "../../tests/browser/browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
@@ -82,6 +84,11 @@ try {
   }
   if (problems.length > 0) throw new Error(problems.join("\n"));
   await page.close();
+  // Beside the pictures, all the pages' words in each language, to read at once.
+  for (const lang of ["en", "hr"]) {
+    writeFileSync(transcriptFile(lang), await transcript(browser, lang));
+    console.log(`screenshots: ${transcriptFile(lang)}`);
+  }
 } finally {
   await browser.close();
 }
