@@ -821,6 +821,20 @@ window.TRACE = {
      "hr": "Vratite adresu lokalne varijable"
     }
    }
+  },
+  {
+   "name": "seems-to-work",
+   "exercise": {
+    "number": 12,
+    "title": {
+     "en": "Return the address of a local variable",
+     "hr": "Vratite adresu lokalne varijable"
+    },
+    "run": {
+     "en": "a run that seems to work",
+     "hr": "izvođenje koje se čini ispravnim"
+    }
+   }
   }
  ]
 };

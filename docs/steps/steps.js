@@ -16,6 +16,7 @@
       heading: "pokazivac, step by step",
       program: "The program",
       exercise: (n) => `Exercise ${n}: `,
+      run: (run) => `, ${run}`,
       task: (n) => `Exercise ${n}: `,
       sourceNote: (exercise) =>
         exercise ? `src/pokazivac.cpp with exercise ${exercise.number}'s change` : "src/pokazivac.cpp",
@@ -116,6 +117,12 @@
       initializedDangling: (s, name, to, target, f) =>
         [s, " initialized ", name, ` to ${to}, where `, target, " of ", f, " was: that frame is gone, so ", name, " dangles."],
       wrote: (s, n, text) => [s, ` wrote output line ${n}: `, text, "."],
+      readDangling: (p, value, ghost, f) =>
+        [p, ` dangles, so reading through it is undefined behaviour. This time it gave ${value}, the value `, ghost, " held when ", f,
+          " returned: nothing has written to that memory since, and memory a call gives back keeps its bytes until another call takes it. It seems to work, and nothing promises it will."],
+      readDanglingOther: (p, value, was, ghost, f) =>
+        [p, ` dangles, so reading through it is undefined behaviour. This time it gave ${value}, not the ${was} that `, ghost, " held when ", f,
+          " returned: calls made since then have put their frames on that memory and left their own bytes there."],
       nothing: (s) => [s, " ran and changed nothing shown here."],
       programEnded: (status) => `The program has ended with exit status ${status}: no frame is left on the stack.`,
       signalled: (line, text, signal, meaning) => meaning
@@ -152,6 +159,7 @@
       heading: "pokazivac, korak po korak",
       program: "Program",
       exercise: (n) => `Vježba ${n}: `,
+      run: (run) => `, ${run}`,
       task: (n) => `Zadatak ${n}: `,
       sourceNote: (exercise) =>
         exercise ? `src/pokazivac.cpp s izmjenom iz vježbe ${exercise.number}` : "src/pokazivac.cpp",
@@ -257,6 +265,13 @@
         [s, " inicijalizirao je pokazivač ", name, ` adresom ${to}, na kojoj je bila varijabla `, target, " funkcije ", f,
           ": tog okvira više nema, pa je ", name, " viseći pokazivač."],
       wrote: (s, n, text) => [s, ` ispisao je ${n}. redak ispisa: `, text, "."],
+      readDangling: (p, value, ghost, f) =>
+        ["Pokazivač ", p, ` je viseći, pa je čitanje preko njega nedefinirano ponašanje. Ovaj je put dalo ${value}, vrijednost koju je varijabla `,
+          ghost, " imala kad je funkcija ", f, " završila: otada ništa nije pisalo u tu memoriju, a memorija koju poziv vrati zadržava svoje bajtove " +
+          "dok je ne zauzme sljedeći poziv. Čini se da radi, ali to ništa ne jamči."],
+      readDanglingOther: (p, value, was, ghost, f) =>
+        ["Pokazivač ", p, ` je viseći, pa je čitanje preko njega nedefinirano ponašanje. Ovaj je put dalo ${value}, a ne ${was}, koliko je varijabla `,
+          ghost, " imala kad je funkcija ", f, " završila: pozivi nakon toga zauzeli su tu memoriju svojim okvirima i ostavili u njoj svoje bajtove."],
       nothing: (s) => [s, " izveo se, a ništa od prikazanoga nije promijenio."],
       programEnded: (status) => `Program je završio s izlaznim statusom ${status}: na stogu nije ostao nijedan okvir.`,
       signalled: (line, text, signal, meaning) => meaning
@@ -353,7 +368,8 @@
   // The page's title: the exercise's, or the program's.
   function pageTitle(exercise) {
     if (!exercise) return [t.program];
-    return [(trace?.own ? t.task : t.exercise)(exercise.number), ...titleParts(exercise.title[lang])];
+    return [(trace?.own ? t.task : t.exercise)(exercise.number), ...titleParts(exercise.title[lang]),
+      exercise.run ? t.run(exercise.run[lang]) : ""];
   }
 
   function svg(tag, attributes, ...children) {
@@ -1023,7 +1039,20 @@
       const text = outputCode(step.output[n]);
       effects.push((s) => t.wrote(s, n + 1, text));
     }
-    if (effects.length === 0) return [t.nothing(ran)];
+    // A read through a dangling pointer: why it gave what it gave.
+    const ranText = trace.source[ranFrame.line - 1];
+    const ranCode = commentStart(ranText) === -1 ? ranText : ranText.slice(0, commentStart(ranText));
+    const read = ranFrame.variables.find((v) => v.set && v.points_to && ghostAt(present, v.points_to) &&
+      new RegExp(`\\*\\s*${v.name}\\b`).test(ranCode));
+    const value = step.output.length > before.output.length ? step.output.at(-1)
+      : present.find(({ frame, variable }) => frame === ranFrame.function && variable.set && !findVariable(before, frame, variable.name)?.set)?.variable.value;
+    if (read && value !== undefined) {
+      const ghost = ghostAt(present, read.points_to);
+      extra.push(value === ghost.variable.value
+        ? t.readDangling(named(ranFrame.function, read.name), value, code(ghost.variable.name), code(ghost.frame))
+        : t.readDanglingOther(named(ranFrame.function, read.name), value, ghost.variable.value, code(ghost.variable.name), code(ghost.frame)));
+    }
+    if (effects.length === 0) return [t.nothing(ran), ...extra];
     let previous = null;
     return [...effects.map((effect) => {
       const line = effect.line ?? ranFrame.line;
@@ -1179,8 +1208,7 @@
   matchMedia("(min-height: 40em)").addEventListener("change", measureBar);
 
   // After a step the reader asked for, the caption and the line it tells of
-  // are brought into view under the controls, where they are not (on a
-  // phone, the page's top would otherwise keep them below the screen).
+  // are brought into view under the controls, where they are not.
   function keepStepInView() {
     // Held at the top, the controls end at their own height.
     const top = getComputedStyle(controls).position === "sticky" ? controls.getBoundingClientRect().height : 0;
@@ -1188,7 +1216,10 @@
     const marked = [...sourceList.querySelectorAll(".current, .ran")].map((line) => line.getBoundingClientRect().bottom);
     const pane = sourceScroll.getBoundingClientRect();
     const lowest = marked.length > 0 ? Math.min(Math.max(...marked), pane.bottom) : said.bottom;
-    if (said.top < top || lowest > window.innerHeight) window.scrollBy({ top: said.top - top - 4, behavior: "instant" });
+    // On a phone the header is long: a step the reader asked for brings the
+    // controls to the top, so the caption, the line and the stack follow them.
+    const phone = matchMedia("(max-width: 47.5em)").matches && top > 0 && controls.getBoundingClientRect().top > 1;
+    if (phone || said.top < top || lowest > window.innerHeight) window.scrollBy({ top: said.top - top - 4, behavior: "instant" });
   }
   const goToStep = (index) => {
     show(index);

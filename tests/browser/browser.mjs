@@ -9,9 +9,10 @@ export const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 export const stepsDir = join(root, "docs", "steps");
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
-// The pages, each with its trace: the program, exercises 1 and 2, and the
-// null pointer's and the dangling pointer's exercises.
-export const pageNames = ["pokazivac", "by-value", "by-reference", "null", "dangling"];
+// The pages, each with its trace: the program, exercises 1 and 2, the null
+// pointer's and the dangling pointer's exercises, and a run of the dangling
+// pointer that seems to work.
+export const pageNames = ["pokazivac", "by-value", "by-reference", "null", "dangling", "seems-to-work"];
 
 export function pageUrl(name, lang, step) {
   const file = lang === "en" ? `${name}.html` : `${name}.${lang}.html`;

@@ -376,7 +376,7 @@ describe("what each step says", () => {
         const expected = pageNames.map((other) => {
           const exercise = traces[other].exercise;
           if (!exercise) return lang === "en" ? "The program" : "Program";
-          const title = exercise.title[lang].replaceAll("`", "");
+          const title = exercise.title[lang].replaceAll("`", "") + (exercise.run ? `, ${exercise.run[lang]}` : "");
           return `${lang === "en" ? "Exercise" : "Vježba"} ${exercise.number}: ${title}`;
         });
         assert.deepEqual(titles, expected, `${name} (${lang})`);
@@ -550,7 +550,7 @@ describe("the keyboard", () => {
         const focused = document.activeElement;
         if (focused === document.body) return null;
         const style = getComputedStyle(focused);
-        return { what: focused.id || focused.textContent.slice(0, 20), width: parseFloat(style.outlineWidth), style: style.outlineStyle };
+        return { what: focused.id || focused.getAttribute("href") || focused.textContent, width: parseFloat(style.outlineWidth), style: style.outlineStyle };
       });
       if (ring === null || seen.some((s) => s.what === ring.what)) break;
       seen.push(ring);
@@ -713,7 +713,7 @@ describe("for every reader", () => {
 
   test("text in the other language is marked so: the program's Croatian output and strings on the English pages", async () => {
     const { page } = await openTab(browser);
-    for (const name of pageNames) {
+    for (const name of pageNames.filter((shown) => traces[shown].source.some((line) => line.includes('"Prije pozivanja')))) {
       await goTo(page, name, "en", traces[name].steps.length);
       const unmarked = await page.$$eval("#output code, #caption code", (found) => found
         .filter((c) => /Prije pozivanja/.test(c.textContent) && c.closest("[lang]").lang !== "hr").map((c) => c.textContent));
@@ -907,6 +907,30 @@ describe("the dangling pointer's page", () => {
       assert.match(await page.$eval(".built-by", (note) => note.textContent), /clang\+\+/);
       assert.deepEqual([...run.problems, ...problems], []);
       await page.close();
+    });
+  }
+});
+
+describe("the page of a dangling pointer that seems to work", () => {
+  for (const lang of languages) {
+    test(`(${lang}) read at once it gives lokalni's 5, read after postaviBroj's call something else, and the captions say why`, async () => {
+      const run = await stepsByKeys("seems-to-work", lang);
+      const valueAfter = (name) => run.seen.map((state) => variable(state, "main", name)).find((v) => v?.set)?.value;
+      assert.equal(valueAfter("odmah"), "5");
+      assert.notEqual(valueAfter("poslije"), "5");
+      assert.deepEqual(run.seen.at(-1).output.slice(0, 2), [valueAfter("odmah"), valueAfter("poslije")]);
+      const told = (name) => run.captions[run.seen.findIndex((state) => variable(state, "main", name)?.set)];
+      const words = lang === "en"
+        ? [/pokBroj dangles, so reading through it is undefined behaviour\. This time it gave 5, the value lokalni held when napraviBroj returned: nothing has written to that memory since/,
+          /This time it gave \d+, not the 5 that lokalni held when napraviBroj returned: calls made since then have put their frames on that memory/]
+        : [/Pokazivač pokBroj je viseći, pa je čitanje preko njega nedefinirano ponašanje\. Ovaj je put dalo 5, vrijednost koju je varijabla lokalni imala kad je funkcija napraviBroj završila: otada ništa nije pisalo u tu memoriju/,
+          /Ovaj je put dalo \d+, a ne 5, koliko je varijabla lokalni imala kad je funkcija napraviBroj završila: pozivi nakon toga zauzeli su tu memoriju/];
+      assert.ok(told("odmah").some((said) => words[0].test(said)), JSON.stringify(told("odmah")));
+      assert.ok(told("poslije").some((said) => words[1].test(said)), JSON.stringify(told("poslije")));
+      // postaviBroj's frame stands where lokalni was: the gone variable says so.
+      const inCall = run.seen.find((state) => state.frames.includes("postaviBroj"));
+      assert.ok(inCall.gone.includes("napraviBroj"), `step ${inCall.step}: lokalni is drawn where it was`);
+      assert.deepEqual(run.problems, []);
     });
   }
 });

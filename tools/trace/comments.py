@@ -118,7 +118,8 @@ def lines_of(path):
 
 def programs(root):
     """The program and each exercise's program, by name: an exercise's is its
-    pokazivac.cpp, or the source with its change.diff applied."""
+    pokazivac.cpp, or the source with its change.diff applied; and each
+    page.<name>.cpp, a step page's own program."""
     source = lines_of(os.path.join(root, "src", "pokazivac.cpp"))
     found = {"src/pokazivac.cpp": source}
     for folder in sorted(glob.glob(os.path.join(root, "exercises", "*", "*", ""))):
@@ -127,6 +128,9 @@ def programs(root):
             found[f"{name}/pokazivac.cpp"] = lines_of(os.path.join(folder, "pokazivac.cpp"))
         elif os.path.exists(os.path.join(folder, "change.diff")):
             found[f"{name}/change.diff"] = apply_diff(source, lines_of(os.path.join(folder, "change.diff")))
+        # A step page's own run of the exercise's program (tools/trace/remake.cmake).
+        for page in sorted(glob.glob(os.path.join(folder, "page.*.cpp"))):
+            found[os.path.relpath(page, root)] = lines_of(page)
     return found
 
 

@@ -14,7 +14,8 @@
 #
 # 'compiler' names the compiler that built the program where it is not g++.
 # 'exercise' is the exercise whose change the program has, {'number': N,
-# 'title': {'en': ..., 'hr': ...}}, or None for the program as it is; the
+# 'title': {'en': ..., 'hr': ...}}, with 'run': {'en': ..., 'hr': ...} for a
+# run of its own of the exercise's program, or None for the program as it is; the
 # page takes its number and title from the trace. The trace also holds the
 # source's lines with their comments in Croatian (from comments.hr.json) and
 # the steps the screenshots show. With 'noscript': PREFIX it writes, in
@@ -323,6 +324,7 @@ NOSCRIPT = {
         "heading": "{title} · pokazivac, step by step",
         "program": "The program",
         "exercise": "Exercise {number}: {title}",
+        "exercise_run": "Exercise {number}: {title}, {run}",
         "task": "Exercise {number}: {title}",
         "source": "Source",
         "shots": "The steps that matter most",
@@ -367,6 +369,7 @@ NOSCRIPT = {
         "heading": "{title} · pokazivac, korak po korak",
         "program": "Program",
         "exercise": "Vježba {number}: {title}",
+        "exercise_run": "Vježba {number}: {title}, {run}",
         "task": "Zadatak {number}: {title}",
         "source": "Izvorni kod",
         "shots": "Najvažniji koraci",
@@ -409,7 +412,9 @@ def page_title(lang, exercise, own=False):
     text = NOSCRIPT[lang]
     if exercise is None:
         return text["program"]
-    return text["task" if own else "exercise"].format(number=exercise["number"], title=exercise["title"][lang])
+    kind = "task" if own else "exercise_run" if exercise.get("run") else "exercise"
+    return text[kind].format(number=exercise["number"], title=exercise["title"][lang],
+                             run=(exercise.get("run") or {}).get(lang))
 
 
 def as_html(title):

@@ -1,0 +1,879 @@
+// A run of page.seems-to-work.cpp under gdb, step by step, for the page beside
+// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.
+window.TRACE = {
+ "source": [
+  "// A dangling pointer can seem to work: read at once, it still gives the old",
+  "// value; after a call it gives what that call left there.",
+  "#include <cstdint>",
+  "#include <iostream>",
+  "",
+  "namespace {",
+  "",
+  "// adresa holds the address of the caller's variable, not a copy of its",
+  "// value, so the 505 stored there is what the caller sees after the call.",
+  "void postaviBroj(std::int32_t* adresa)",
+  "{",
+  "    *adresa = 505;",
+  "}",
+  "",
+  "std::int32_t* napraviBroj()",
+  "{",
+  "    std::int32_t lokalni = 5;",
+  "    return &lokalni;",
+  "}",
+  "",
+  "} // namespace",
+  "",
+  "int main()",
+  "{",
+  "    std::int32_t broj = 5;",
+  "    // napraviBroj returns the address of its own local variable, which ends",
+  "    // when the function returns: pokBroj holds an address left dangling.",
+  "    std::int32_t* const pokBroj = napraviBroj();",
+  "    // Read at once, before any other call has used that memory.",
+  "    const std::int32_t odmah = *pokBroj;",
+  "    // Hands over the address of broj, not its value.",
+  "    postaviBroj(&broj);",
+  "    // Read again, after postaviBroj's frame has stood on that memory.",
+  "    const std::int32_t poslije = *pokBroj;",
+  "",
+  "    std::cout << odmah << std::endl;   // 5: it seems to work",
+  "    std::cout << poslije << std::endl; // what postaviBroj's frame left there",
+  "    std::cout << broj << std::endl;",
+  "    return 0;",
+  "}"
+ ],
+ "steps": [
+  {
+   "line": 25,
+   "frames": [
+    {
+     "function": "main",
+     "line": 25,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": false,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "00 00 00 00 00 00 00 00",
+       "value": "0x0",
+       "points_to": "0x0"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 28,
+   "frames": [
+    {
+     "function": "main",
+     "line": 28,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": false,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "00 00 00 00 00 00 00 00",
+       "value": "0x0",
+       "points_to": "0x0"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 17,
+   "frames": [
+    {
+     "function": "main",
+     "line": 28,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": false,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "00 00 00 00 00 00 00 00",
+       "value": "0x0",
+       "points_to": "0x0"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    },
+    {
+     "function": "napraviBroj",
+     "line": 17,
+     "variables": [
+      {
+       "name": "lokalni",
+       "type": "std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec5c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 18,
+   "frames": [
+    {
+     "function": "main",
+     "line": 28,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": false,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "00 00 00 00 00 00 00 00",
+       "value": "0x0",
+       "points_to": "0x0"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    },
+    {
+     "function": "napraviBroj",
+     "line": 18,
+     "variables": [
+      {
+       "name": "lokalni",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec5c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 30,
+   "frames": [
+    {
+     "function": "main",
+     "line": 30,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "5c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec5c",
+       "points_to": "0x7fffffffec5c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 32,
+   "frames": [
+    {
+     "function": "main",
+     "line": 32,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "5c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec5c",
+       "points_to": "0x7fffffffec5c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 12,
+   "frames": [
+    {
+     "function": "main",
+     "line": 32,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "5c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec5c",
+       "points_to": "0x7fffffffec5c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    },
+    {
+     "function": "postaviBroj",
+     "line": 12,
+     "variables": [
+      {
+       "name": "adresa",
+       "type": "std::int32_t*",
+       "set": true,
+       "address": "0x7fffffffec58",
+       "size": 8,
+       "bytes": "88 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec88",
+       "points_to": "0x7fffffffec88"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 13,
+   "frames": [
+    {
+     "function": "main",
+     "line": 32,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "5c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec5c",
+       "points_to": "0x7fffffffec5c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    },
+    {
+     "function": "postaviBroj",
+     "line": 13,
+     "variables": [
+      {
+       "name": "adresa",
+       "type": "std::int32_t*",
+       "set": true,
+       "address": "0x7fffffffec58",
+       "size": 8,
+       "bytes": "88 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec88",
+       "points_to": "0x7fffffffec88"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 34,
+   "frames": [
+    {
+     "function": "main",
+     "line": 34,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "5c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec5c",
+       "points_to": "0x7fffffffec5c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 36,
+   "frames": [
+    {
+     "function": "main",
+     "line": 36,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "5c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec5c",
+       "points_to": "0x7fffffffec5c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "ff 7f 00 00",
+       "value": "32767"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 37,
+   "frames": [
+    {
+     "function": "main",
+     "line": 37,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "5c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec5c",
+       "points_to": "0x7fffffffec5c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "ff 7f 00 00",
+       "value": "32767"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "5"
+   ]
+  },
+  {
+   "line": 38,
+   "frames": [
+    {
+     "function": "main",
+     "line": 38,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "5c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec5c",
+       "points_to": "0x7fffffffec5c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "ff 7f 00 00",
+       "value": "32767"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "5",
+    "32767"
+   ]
+  },
+  {
+   "line": 39,
+   "frames": [
+    {
+     "function": "main",
+     "line": 39,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec80",
+       "size": 8,
+       "bytes": "5c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec5c",
+       "points_to": "0x7fffffffec5c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec7c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec78",
+       "size": 4,
+       "bytes": "ff 7f 00 00",
+       "value": "32767"
+      }
+     ]
+    }
+   ],
+   "output": [
+    "5",
+    "32767",
+    "505"
+   ]
+  },
+  {
+   "line": null,
+   "frames": [],
+   "output": [
+    "5",
+    "32767",
+    "505"
+   ],
+   "exit_status": 0
+  }
+ ],
+ "exercise": {
+  "number": 12,
+  "title": {
+   "en": "Return the address of a local variable",
+   "hr": "Vratite adresu lokalne varijable"
+  },
+  "run": {
+   "en": "a run that seems to work",
+   "hr": "izvođenje koje se čini ispravnim"
+  }
+ },
+ "compiler": "clang++",
+ "croatian": {
+  "1": "// Viseći pokazivač može se činiti ispravnim: pročitan odmah, još daje staru",
+  "2": "// vrijednost; nakon poziva daje ono što je taj poziv ondje ostavio.",
+  "8": "// adresa sadrži adresu pozivateljeve varijable, a ne kopiju njezine",
+  "9": "// vrijednosti, pa pozivatelj nakon poziva vidi 505 upisan na tu adresu.",
+  "21": "} // kraj imenskog prostora",
+  "26": "    // napraviBroj vraća adresu svoje lokalne varijable, koja prestaje postojati",
+  "27": "    // kad funkcija završi: pokBroj ostaje s visećom adresom.",
+  "29": "    // Čitanje odmah, prije nego što je ijedan drugi poziv upotrijebio tu memoriju.",
+  "31": "    // Predaje adresu varijable broj, a ne njezinu vrijednost.",
+  "33": "    // Ponovno čitanje, nakon što je okvir funkcije postaviBroj zauzeo tu memoriju.",
+  "36": "    std::cout << odmah << std::endl;   // 5: čini se da radi",
+  "37": "    std::cout << poslije << std::endl; // ono što je ondje ostavio okvir funkcije postaviBroj"
+ },
+ "key_steps": [
+  {
+   "step": 2,
+   "shot": "1-before-the-call"
+  },
+  {
+   "step": 3,
+   "shot": "2-in-napraviBroj-before-the-store"
+  },
+  {
+   "step": 8,
+   "shot": "3-in-postaviBroj-after-the-store"
+  },
+  {
+   "step": 9,
+   "shot": "4-after-the-call"
+  },
+  {
+   "step": 8,
+   "shot": "memory-bytes",
+   "part": "memory"
+  }
+ ],
+ "lesson": {
+  "en": "../../README.md",
+  "hr": "../../README.hr.md"
+ },
+ "pages": [
+  {
+   "name": "pokazivac",
+   "exercise": null
+  },
+  {
+   "name": "by-value",
+   "exercise": {
+    "number": 1,
+    "title": {
+     "en": "Pass the number by value",
+     "hr": "Prijenos po vrijednosti"
+    }
+   }
+  },
+  {
+   "name": "by-reference",
+   "exercise": {
+    "number": 2,
+    "title": {
+     "en": "Pass by reference: `std::int32_t&`",
+     "hr": "Prijenos po referenci: `std::int32_t&`"
+    }
+   }
+  },
+  {
+   "name": "null",
+   "exercise": {
+    "number": 11,
+    "title": {
+     "en": "Hand over no address: `nullptr`",
+     "hr": "Ne predajte nikakvu adresu: `nullptr`"
+    }
+   }
+  },
+  {
+   "name": "dangling",
+   "exercise": {
+    "number": 12,
+    "title": {
+     "en": "Return the address of a local variable",
+     "hr": "Vratite adresu lokalne varijable"
+    }
+   }
+  },
+  {
+   "name": "seems-to-work",
+   "exercise": {
+    "number": 12,
+    "title": {
+     "en": "Return the address of a local variable",
+     "hr": "Vratite adresu lokalne varijable"
+    },
+    "run": {
+     "en": "a run that seems to work",
+     "hr": "izvođenje koje se čini ispravnim"
+    }
+   }
+  }
+ ]
+};
