@@ -931,7 +931,6 @@
       // screen reader reads each value with its address, not mixed together.
       const offsets = element("tr", {});
       const values = element("tr", {});
-      const wasRow = element("tr", { class: "was-row" });
       const wasBytes = [];
       let changed = false;
       variable.bytes.split(" ").forEach((byte, offset) => {
@@ -942,13 +941,13 @@
         changed = changed || differs;
         wasBytes.push(was || "?");
         offsets.append(element("th", { scope: "col", class: "offset", title: name || `0x${at.toString(16)}` }, name || `+${offset}`));
-        values.append(element("td", { class: differs ? "cell changed" : "cell" }, element("span", { class: "byte" }, byte.toUpperCase())));
-        wasRow.append(element("td", {}, differs ? element("span", { class: "byte-was" }, t.byteWas(was)) : null));
+        values.append(element("td", { class: differs ? "cell changed" : "cell" }, element("span", { class: "byte" }, byte.toUpperCase()),
+          differs ? element("span", { class: "byte-was" }, t.byteWas(was)) : null));
       });
       const cells = element("table", { class: "cells" },
         element("caption", { class: "visually-hidden" }, t.bytesOf(variable.name, frame)),
         element("thead", {}, offsets),
-        element("tbody", {}, values, changed ? wasRow : null));
+        element("tbody", {}, values));
       memoryTable.append(element("div", {
         class: `row${variable.set ? "" : " unset"}${changed ? " changed" : ""}`,
         "data-variable": variable.name, "data-frame": frame, "data-address": variable.address,

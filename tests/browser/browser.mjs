@@ -140,9 +140,9 @@ export function checkSwap(mistake, lang, work) {
 // current, so that all of the pages' words can be read at once, and a change
 // to any shows as a diff.
 export async function transcript(browser, lang) {
-  const { page, problems } = await openTab(browser);
-  const parts = [];
-  for (const name of pageNames) {
+  // Each page in a tab of its own, the tabs side by side; the text in the pages' order.
+  const parts = await Promise.all(pageNames.map(async (name) => {
+    const { page, problems } = await openTab(browser);
     await goTo(page, name, lang, 1);
     const count = await page.evaluate(() => window.TRACE.steps.length);
     const fixed = await page.evaluate(() => {
@@ -170,14 +170,13 @@ export async function transcript(browser, lang) {
     const off = await page.evaluate(() => [document.title,
       ...[...document.querySelectorAll("nav a, nav strong, main > p, h1, h2, figcaption")].map((found) => found.textContent.replace(/\s+/g, " ").trim()),
       ...[...document.querySelectorAll("img")].map((img) => `[${img.alt}]`)]);
-    await page.setJavaScriptEnabled(true);
-    parts.push(`=== ${name} (${lang}) ===`, "", "--- With JavaScript: the page ---", ...fixed, "",
+    await page.close();
+    if (problems.length > 0) throw new Error(`${name} (${lang}) had problems: ${problems.join("; ")}`);
+    return [`=== ${name} (${lang}) ===`, "", "--- With JavaScript: the page ---", ...fixed, "",
       "--- The steps ---", ...captions, "", "--- The labels of the steps ---", ...labels, "",
-      "--- Without JavaScript ---", ...off, "");
-  }
-  await page.close();
-  if (problems.length > 0) throw new Error(`the pages had problems: ${problems.join("; ")}`);
-  return parts.join("\n");
+      "--- Without JavaScript ---", ...off, ""];
+  }));
+  return parts.flat().join("\n");
 }
 
 export const transcriptFile = (lang) => join(stepsDir, `text.${lang}.txt`);

@@ -52,7 +52,8 @@ async function walk(name, lang) {
 }
 
 // Each page is walked once in each language; the tests that read its steps
-// share that walk.
+// share that walk. The tests of a group whose tests each open tabs of their
+// own run side by side, to keep the suite well within its deadline.
 const walks = new Map();
 function stepsByKeys(name, lang) {
   const key = `${name}.${lang}`;
@@ -181,7 +182,7 @@ test("each page whose run stores 505 tells the one store once, in one sentence",
   }
 });
 
-describe("stepping", () => {
+describe("stepping", { concurrency: true }, () => {
   for (const name of pageNames) {
     test(`${name}: the keys, #N, the buttons and the slider show the same steps`, async () => {
       const { seen } = await stepsByKeys(name, "en");
@@ -276,7 +277,7 @@ const callLine = lineOf("pokazivac", "postaviBroj(pokBroj);");
 const firstNumberLine = lineOf("pokazivac", "std::cout << broj << std::endl;");
 const storeStep = (run) => run.seen.findLast(inCall).step;
 
-describe("what each step says", () => {
+describe("what each step says", { concurrency: true }, () => {
   const said = {
     en: {
       store: new RegExp(`^Line ${storeLine} \\*adresa = 505; stored 505 at A, which is broj \\(5 → 505\\): adresa holds A\\.$`),
@@ -406,15 +407,18 @@ describe("what each step says", () => {
 const axeSource = readFileSync(join(root, "tests", "browser", "node_modules", "axe-core", "axe.min.js"), "utf8");
 const axeTags = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa", "best-practice"];
 
-// axe-core's violations on the page as it stands, each with where it is.
+// axe-core's violations on the page as it stands, each with where it is;
+// axe is loaded once into each page it reads.
 async function violations(page) {
-  await page.evaluate(axeSource);
-  // preload: false, since a page from file:// may not fetch its own styles.
-  const result = await page.evaluate((tags) => window.axe.run(document, { runOnly: { type: "tag", values: tags }, preload: false }), axeTags);
+  if (await page.evaluate(() => !window.axe)) await page.evaluate(axeSource);
+  // preload: false, since a page from file:// may not fetch its own styles;
+  // the details are the violations' alone.
+  const result = await page.evaluate((tags) => window.axe.run(document,
+    { runOnly: { type: "tag", values: tags }, preload: false, resultTypes: ["violations"] }), axeTags);
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
-describe("accessibility", () => {
+describe("accessibility", { concurrency: true }, () => {
   for (const { label, viewport } of screens) {
     test(`axe-core finds no violation at any step of any page, at ${label} size`, async () => {
       // Each page in each language in a tab of its own, the tabs side by side.
@@ -561,6 +565,7 @@ describe("the keyboard", () => {
   });
 });
 
+// One test at a time: the focus and the scrolling are a tab's in front.
 describe("for every reader", () => {
   const sizes = [
     { label: "320 by 640", viewport: { width: 320, height: 640, isMobile: true } },
@@ -572,8 +577,8 @@ describe("for every reader", () => {
   const settled = (page) => page.waitForFunction(() => new Promise((resolve) => {
     const where = () => `${window.scrollY} ${document.querySelector("#source").scrollTop}`;
     const before = where();
-    setTimeout(() => resolve(where() === before), 150);
-  }), { polling: 200, timeout: 5000 });
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(where() === before)));
+  }), { polling: "raf", timeout: 5000 });
 
   // Whether what has the focus is, wholly or in part, under the controls
   // held at the top (and not one of them).
@@ -734,7 +739,7 @@ describe("for every reader", () => {
     const tables = await page.$$eval("#memory .row", (rows) => rows.map((row) => ({
       caption: row.querySelector("table caption").textContent,
       heads: [...row.querySelectorAll("thead th[scope=col]")].map((th) => th.textContent),
-      bytes: [...row.querySelectorAll("tbody tr:first-child td")].map((td) => td.textContent),
+      bytes: [...row.querySelectorAll("tbody td .byte")].map((byte) => byte.textContent),
     })));
     const broj = tables.find((table) => table.caption.includes("broj (main)"));
     assert.deepEqual(broj, { caption: "Bajtovi varijable broj (main), po adresama", heads: ["A", "A+1", "A+2", "A+3"], bytes: ["F9", "01", "00", "00"] });
@@ -767,7 +772,7 @@ describe("for every reader", () => {
   });
 });
 
-describe("the address, the window and the files", () => {
+describe("the address, the window and the files", { concurrency: true }, () => {
   test("a step number out of range or not a number opens the nearest step, and the address then shows it", async () => {
     const { page, problems } = await openTab(browser);
     const last = traces.pokazivac.steps.length;

@@ -349,6 +349,8 @@ NOSCRIPT = {
         "alt_frames": "The stack holds the frames of {frames}.",
         "alt_frame": "The stack holds the frame of {frame}.",
         "alt_values": "The variables hold: {values}.",
+        "alt_points": "the address of {name}",
+        "alt_address": "an address",
         "alt_output": "The output so far has {count} lines.",
         "alt_output_one": "The output so far has 1 line.",
         "alt_output_none": "Nothing has been printed yet.",
@@ -394,6 +396,8 @@ NOSCRIPT = {
         "alt_frames": "Na stogu su okviri funkcija {frames}.",
         "alt_frame": "Na stogu je okvir funkcije {frame}.",
         "alt_values": "Vrijednosti varijabli: {values}.",
+        "alt_points": "adresa varijable {name}",
+        "alt_address": "jedna adresa",
         "alt_output": "Broj dosad ispisanih redaka: {count}.",
         "alt_output_one": "Broj dosad ispisanih redaka: 1.",
         "alt_output_none": "Još ništa nije ispisano.",
@@ -447,7 +451,18 @@ def alt_text(recorded, n, text):
         names = [frame["function"] for frame in frames]
         stack = (text["alt_frame"].format(frame=names[0]) if len(names) == 1 else
                  text["alt_frames"].format(frames=", ".join(names[:-1]) + text["and"] + names[-1]))
-    values = ", ".join(f"{variable['name']} ({frame['function']}) = {variable['value']}"
+    # An address moves with where the stack lands: a pointer's value is told
+    # by the variable it points to, so the words stay the same from run to run.
+    named = {variable["address"]: variable["name"] for frame in frames for variable in frame["variables"]
+             if "refers_to" not in variable}
+
+    def value(variable):
+        if "points_to" not in variable or variable["value"] == "0x0":
+            return variable["value"]
+        target = named.get(variable["points_to"])
+        return text["alt_points"].format(name=target) if target else text["alt_address"]
+
+    values = ", ".join(f"{variable['name']} ({frame['function']}) = {value(variable)}"
                        for frame in frames for variable in frame["variables"] if variable["set"])
     count = len(step["output"])
     output = (text["alt_output_none"] if count == 0 else text["alt_output_one"] if count == 1
