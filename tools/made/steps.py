@@ -191,7 +191,8 @@ def _screenshots(root, work, made, shoot, shots, manifest, kept_manifest, compil
             with open(full, "wb") as out:
                 out.write(data)
     os.makedirs(os.path.join(pages_dir, "img"), exist_ok=True)
-    env = dict(os.environ, POKAZIVAC_STEPS_DIR=pages_dir, CXX_COMPILER=compiler, GDB=gdb,
+    env = dict(os.environ, POKAZIVAC_STEPS_DIR=pages_dir, CXX_COMPILER=shutil.which(compiler) or compiler,
+               GDB=shutil.which(gdb) or gdb,
                CMAKE=shutil.which("cmake") or "cmake")
     status, said = run(["node", os.path.join(root, "tools", "trace", "screenshots.mjs"), *shoot], env=env,
                        timeout=300)
