@@ -76,17 +76,37 @@ def make_programs(made, work, entries):
 
 
 def check_comments(made, entries):
-    """Every comment of every program as made needs its Croatian for the Croatian pages."""
+    """Every comment of every program as made needs its Croatian for the
+    Croatian pages: one problem names each comment that lacks it, with where
+    it stands, and each entry of the table that no comment has any longer."""
     found = {"src/pokazivac.cpp": made.text("src/pokazivac.cpp").splitlines()}
     for entry in entries:
         program = made.text(f"exercises/{entry}/pokazivac.cpp")
         if entry.split("/")[0] in ("change", "wrong") and program is not None:
             found[f"exercises/{entry}/pokazivac.cpp"] = program.splitlines()
     table = comments.read_table(os.path.join(ROOT, "tools", "trace", "comments.hr.json"))
-    problems = comments.problems_of(found, table)
-    if problems:
-        made.problems.append("\n".join(problems) + "\nGive every comment its Croatian in "
-                             "tools/trace/comments.hr.json, keyed by its English, in as many lines.")
+    lacking, wrong, used = {}, [], set()
+    for name, lines in found.items():
+        for comment in comments.comments(lines):
+            used.add(comment["key"])
+            where = f"{name}:{comment['lines'][0] + 1}"
+            croatian = table.get(comment["key"])
+            if croatian is None:
+                lacking.setdefault(comment["key"], []).append(where)
+            elif len(croatian) != len(comment["lines"]):
+                wrong.append(f"  {where}: its Croatian has {len(croatian)} lines, the English "
+                             f"{len(comment['lines'])}: {comment['key']!r}")
+    unused = [key for key in table if key not in used]
+    if not (lacking or wrong or unused):
+        return
+    said = "tools/trace/comments.hr.json, which gives the Croatian pages each comment's Croatian:"
+    for key, places in lacking.items():
+        others = f", and in {len(places) - 1} more programs" if len(places) > 1 else ""
+        said += f"\n  no Croatian for the comment {key!r}, at {places[0]}{others}"
+    said += "".join(f"\n{line}" for line in wrong)
+    said += "".join(f"\n  no program has the comment {key!r} any longer" for key in unused)
+    made.problems.append(said + "\nKey each comment by its English, its lines joined by single spaces, and give "
+                         "its Croatian in as many lines.")
 
 
 def make_session(made, work, given):
@@ -142,6 +162,8 @@ def main():
             said.append("the step-by-step pages are not made until the problems below are mended")
         else:
             attempt(steps.make, ROOT, work, made, entries, given.compiler, given.gdb, given.check, said.append)
+    if "documents" in given.parts:
+        documents.verify(ROOT, made, read("src/output.txt"))
     for line in said:
         print(f"update: {line}")
     if made.problems:

@@ -260,7 +260,6 @@ def make(root, made, entries, output, reports):
             if f"{kind}-exercises" in parts[name]:
                 homes[kind, language_of(name)] = name
     found = set()
-    values = {int(line) for line in output.splitlines() if line.isdigit()}
     sample = output.replace("A", SAMPLE_ADDRESS)
     for name in names:
         language, directory = language_of(name), os.path.join(root, os.path.dirname(name))
@@ -292,6 +291,15 @@ def make(root, made, entries, output, reports):
             if (part, language) not in found:
                 made.problems.append(f"no {language} document (README.md, README.hr.md, docs/**/*.md) has the "
                                      f"markers of {part}: <!-- {part}: made from ... --> and <!-- end of {part} -->")
-    for name in names:
-        made.problems += _broken_links(made, name, made.text(name))
-        made.problems += _stated_numbers(name, made.text(name), values)
+
+
+def verify(root, made, output):
+    """Every link of the documents as made leads to a file, or a heading, that
+    is there once everything is made; and every number their prose states of
+    the run is one the program prints. Run once all the parts are made."""
+    values = {int(line) for line in output.splitlines() if line.isdigit()}
+    problems = []
+    for name in documents(root):
+        text = made.text(name)
+        problems += _broken_links(made, name, text) + _stated_numbers(name, text, values)
+    made.problems += sorted(set(problems), key=problems.index)
