@@ -153,7 +153,11 @@ def main():
         reports = {}
 
         def make_reports():
-            reports.update(report.make(ROOT, os.path.join(work, "check"), entries, given.compiler))
+            # The check runs only where what it reads has changed since its report was made.
+            digest = report.inputs(ROOT)
+            if made.text(report.MANIFEST) != digest:
+                reports.update(report.make(ROOT, os.path.join(work, "check"), entries, given.compiler))
+            made.put(report.MANIFEST, digest)
 
         attempt(make_reports)
         attempt(documents.make, ROOT, made, entries, read("src/output.txt"), reports)

@@ -2,7 +2,8 @@
 the contributor's edits (tests/update/run.py runs one).
 
 edits: in each file, old (found once) becomes new. copy: (from, to), an
-exercise's folder copied under a new name and added to exercises/list.txt.
+exercise's folder copied under a new name, its line put in exercises/list.txt
+after the first's.
 said: words the update's report must hold, its runs of spaces made one.
 outcome: "made" (it ends with 0, after which --check finds all current,
 each change.diff gives its program, and an edit of the source no exercise
@@ -35,13 +36,12 @@ CASES = {
     "comment_longer": dict(
         edits=[("src/pokazivac.cpp", "#include <cstdint>",
                 "// (One line more at the end of the first comment.)\n#include <cstdint>")],
-        said=["no Croatian for the comment 'A function handed the address of its caller's variable can change that "
-              "variable, and the address itself stays the same. (One line more at the end of the first comment.)', "
-              "at src/pokazivac.cpp:1"], outcome="refused"),
+        said=["no Croatian for the comment", "(One line more at the end of the first comment.)\", at src/pokazivac.cpp:1",
+              "the address itself stays the same.\" any longer"], outcome="refused"),
     "comment_the_exercise_changes": dict(
         edits=[("src/pokazivac.cpp", "what the caller sees after the call.", "what the caller sees once it returns."),
-               ("tools/trace/comments.hr.json", "what the caller sees after the call.",
-                "what the caller sees once it returns.")],
+               ("tools/trace/comments.hr.json", "so the 505 stored there is what the caller sees after the call.",
+                "so the 505 stored there is what the caller sees once it returns.")],
         said=["exercises/change/by-value: a conflict", "exercises/change/by-reference: a conflict",
               "what the caller sees once it returns."], outcome="refused"),
     # The two tries that must each report every problem at once.
@@ -68,7 +68,7 @@ CASES = {
     # A copy of an exercise under a new name, with its line in the list, needs nothing more.
     "exercise_copied": dict(
         copy=("change/by-value", "change/by-value-again"),
-        said=["remade README.md", "remade docs/debugger.md"], outcome="made"),
+        said=["remade README.md", "remade README.hr.md", "remade docs/debugger.md"], outcome="made"),
     # A link to an exercise follows its heading when its title changes.
     "title_changed": dict(
         edits=[("exercises/wrong/null/en.md", "# Hand over no address: `nullptr`", "# Hand over no address at all")],

@@ -48,8 +48,11 @@ def edit(checkout, case):
     if case.get("copy"):
         old, new = case["copy"]
         shutil.copytree(os.path.join(checkout, "exercises", old), os.path.join(checkout, "exercises", new))
-        with open(os.path.join(checkout, "exercises", "list.txt"), "a", encoding="utf-8") as listed:
-            listed.write(new + "\n")
+        listed = os.path.join(checkout, "exercises", "list.txt")
+        with open(listed, encoding="utf-8") as file:
+            text = file.read()
+        with open(listed, "w", encoding="utf-8") as file:
+            file.write(text.replace(f"\n{old}\n", f"\n{old}\n{new}\n"))
         touched |= {f"exercises/{new}/", "exercises/list.txt"}
     for path, old, new in case.get("edits", []):
         with open(os.path.join(checkout, path), encoding="utf-8") as file:

@@ -207,8 +207,9 @@ def _numbered(text, document, language, entries, homes, renderer):
     return "".join(pieces) + text[at:], problems
 
 
-def _broken_links(made, document, text):
-    """Each link of the document that leads to no file, or to no heading of a Markdown file."""
+def _broken_links(made, document, text, anchors):
+    """Each link of the document that leads to no file, or to no heading of a
+    Markdown file (anchors holds each file's, once read)."""
     problems = []
     directory = os.path.dirname(document)
     for link in markdown.links(text):
@@ -219,7 +220,11 @@ def _broken_links(made, document, text):
         file = os.path.normpath(os.path.join(directory, path)) if path else document
         if not made.exists(file):
             problems.append(f"{document}: the link to {target} leads to no file: there is no {file}")
-        elif wanted and file.endswith(".md") and wanted not in markdown.anchors(made.text(file)):
+        elif wanted and file.endswith(".md"):
+            if file not in anchors:
+                anchors[file] = markdown.anchors(made.text(file))
+            if wanted in anchors[file]:
+                continue
             problems.append(f"{document}: the link to {target} leads to no heading: {file} has no #{wanted}")
     return problems
 
@@ -298,8 +303,8 @@ def verify(root, made, output):
     is there once everything is made; and every number their prose states of
     the run is one the program prints. Run once all the parts are made."""
     values = {int(line) for line in output.splitlines() if line.isdigit()}
-    problems = []
+    problems, anchors = [], {}
     for name in documents(root):
         text = made.text(name)
-        problems += _broken_links(made, name, text) + _stated_numbers(name, text, values)
+        problems += _broken_links(made, name, text, anchors) + _stated_numbers(name, text, values)
     made.problems += sorted(set(problems), key=problems.index)

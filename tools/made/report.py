@@ -4,9 +4,25 @@ the starter files in the update's own folder."""
 import os
 import shutil
 
+from made import tree
 from made.run import Problem, run
 
 LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+# The hash of what the report was made from, so that the check runs again
+# only when that changes.
+MANIFEST = "docs/check-report.sha256"
+
+
+def inputs(root):
+    """The hash of what the check reads: the list, and every file of exercises/write/."""
+    paths = [os.path.join(root, "exercises", "list.txt")]
+    for directory, _, names in os.walk(os.path.join(root, "exercises", "write")):
+        paths += [os.path.join(directory, name) for name in names]
+    digest = b""
+    for path in sorted(paths):
+        with open(path, "rb") as file:
+            digest += os.path.relpath(path, root).encode() + b"\0" + tree.sha256(file.read()).encode() + b"\n"
+    return tree.sha256(digest) + "\n"
 
 
 def make(root, work, entries, compiler):
@@ -27,7 +43,7 @@ def make(root, work, entries, compiler):
             env["LANGUAGE"] = "hr"
         # The check keeps its build between runs, as a learner's does.
         status, said = run([shutil.which("cmake") or "cmake", f"-DEXERCISES_DIR={exercises}",
-                            f"-DWORK_DIR={os.path.join(work, 'work-' + language)}", "-DGENERATOR=Unix Makefiles",
+                            f"-DWORK_DIR={os.path.join(work, 'work')}", "-DGENERATOR=Unix Makefiles",
                             f"-DCXX_COMPILER={compiler}", "-P",
                             os.path.join(root, "exercises", "write", "check", "check.cmake")],
                            env=env, timeout=180)
