@@ -92,7 +92,9 @@ def _own_inputs(root):
     for folder in ("exercises/write/check", "exercises/write/zamijeni", "tools/trace"):
         for directory, _, names in os.walk(os.path.join(root, folder)):
             found += [os.path.join(directory, name) for name in names]
-    return sorted(found)
+    # The page shows no comment of the program's, and is no page of the list.
+    unread = {os.path.join(root, "tools", "trace", name) for name in ("comments.hr.json", "pages.txt")}
+    return sorted(set(found) - unread)
 
 
 def _browser(root):
