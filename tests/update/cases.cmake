@@ -15,7 +15,7 @@
 update_case(comment_reworded EDIT src/pokazivac.cpp
     REPLACE "#include <cstdint>"
     WITH "// (One line more at the end of the first comment.)\n#include <cstdint>"
-    EXPECT "remade exercises/change/by-value/pokazivac.cpp" "remade README.md")
+    EXPECT "remade exercises/change/by-value/pokazivac.cpp" "remade docs/change.md")
 update_case(comment_the_exercise_changes EDIT src/pokazivac.cpp
     REPLACE "what the caller sees after the call." WITH "what the caller sees once it returns."
     EXPECT "exercises/change/by-value: the exercise changes lines that have changed"
@@ -30,18 +30,18 @@ update_case(new_exercise EDIT exercises/change/print-sizeof/pokazivac.cpp ADD ch
 # A link to an exercise follows its heading when its title changes.
 update_case(title_changed EDIT exercises/wrong/null/en.md
     REPLACE "# Hand over no address: `nullptr`" WITH "# Hand over no address at all"
-    EXPECT "remade README.md" "remade exercises/change/by-reference/en.md")
+    EXPECT "remade docs/glossary.md" "remade exercises/change/by-reference/en.md")
 # A link to a heading that is not there is named, and nothing is written.
 update_case(link_to_no_heading EDIT README.md REPLACE "[Run it](#run-it)" WITH "[Run it](#run-this)"
     EXPECT "README.md has links to headings that are not there: #run-this: README.md has no such heading"
     FAILS)
 # An anchor as GitHub makes it, written by hand (capitals, backticks, "&", a
 # comma, Croatian letters): the update must find the heading and write nothing.
-update_case(anchor_by_hand EDIT README.hr.md REPLACE "(#čitanje-programa)"
-    WITH "(#6-ispišite-pokbroj-adresu-samog-pokazivača)" EXPECT "^ ?$")
+update_case(anchor_by_hand EDIT docs/wrong.hr.md REPLACE "(change.hr.md#kako-isprobati-vježbu)"
+    WITH "(change.hr.md#6-ispišite-pokbroj-adresu-samog-pokazivača)" EXPECT "^ ?$")
 # A link in an exercise's text leads from the exercise's folder, and leads to
 # the same file from each document the text is made into.
 update_case(link_from_an_exercise EDIT exercises/wrong/null/en.md
     REPLACE "[step-by-step page](../../../docs/steps/null.html)"
     WITH "[step-by-step page](../../../docs/steps/null.html) ([exit status](../../../CONTRIBUTING.md#exit-status))"
-    EXPECT "remade README.md")
+    EXPECT "remade docs/wrong.md")
