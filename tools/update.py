@@ -64,6 +64,8 @@ def read(path):
 
 def make_programs(made, work, entries):
     source = read("src/pokazivac.cpp")
+    # The copy exercises/restore.cmake puts back for a learner without git.
+    made.put("exercises/original/pokazivac.cpp", source)
     for entry in entries:
         if entry.split("/")[0] in ("change", "wrong"):
             try:
