@@ -92,7 +92,8 @@ def _own_inputs(root):
     """What the check's own page of the lost-number swap is made from."""
     found = [os.path.join(root, "tests", "check", "mistakes", "zamijeni.first-lost.cpp")]
     for folder in ("exercises/write/check", "exercises/write/zamijeni", "tools/trace"):
-        for directory, _, names in os.walk(os.path.join(root, folder)):
+        for directory, folders, names in os.walk(os.path.join(root, folder)):
+            folders[:] = [name for name in folders if name != "__pycache__"]
             found += [os.path.join(directory, name) for name in names]
     # The page shows no comment of the program's, and is no page of the list.
     unread = {os.path.join(root, "tools", "trace", name) for name in ("comments.hr.json", "pages.txt")}
