@@ -13,7 +13,8 @@ if(POKAZIVAC_TRACE_COMPILER AND POKAZIVAC_PYTHON)
         COMMAND "${POKAZIVAC_PYTHON}" "${POKAZIVAC_UPDATE}" --check --parts steps
                 --work-dir "${CMAKE_CURRENT_BINARY_DIR}/steps"
                 --compiler "${POKAZIVAC_TRACE_COMPILER}" --gdb "${POKAZIVAC_GDB}")
-    set_tests_properties(steps.traces_current PROPERTIES LABELS docs)
+    # Each page's run under gdb takes seconds; on a busy machine, more than 60 in all.
+    set_tests_properties(steps.traces_current PROPERTIES LABELS docs TIMEOUT 240)
 else()
     message(STATUS "pokazivac: g++, or python3 with markdown-it-py, was not found, so the "
                    "step-by-step traces are not checked")

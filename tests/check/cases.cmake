@@ -11,7 +11,8 @@
 # links), "missing", "empty", "folder" (a folder where the file should be),
 # or a file of mistakes/; the others are not checked at all. EVERY names the
 # file for every writing exercise of exercises/list.txt, and its words are
-# sought in each one's part, <name> standing for the exercise's name. The
+# sought in each one's part, <name> standing for the exercise's name; <count>, in any
+# words, is the number of writing exercises the list has. The
 # part of the report on each exercise named must hold each of its words, and
 # the whole report each of output's; a word behind NOT it must not hold.
 # COMPILER names the compiler to check with, instead of the project's (on
@@ -36,7 +37,7 @@ check_case(starters PRINTED_IN docs/write.md
         "Expected:  prvi = 7, drugi = 3"
     podijeli starter "After:     returned false; kolicnik = 11, ostatak = 22"
         "Expected:  returned true; kolicnik = 3, ostatak = 1"
-    output "Solved: 0 of 3.")
+    output "Solved: 0 of <count>.")
 # The starters as editors save them are the starters still.
 check_case(starters_crlf EVERY starter-crlf "The file is unchanged: <name> does nothing yet.")
 check_case(starters_bom EVERY starter-bom "The file is unchanged: <name> does nothing yet.")
@@ -46,7 +47,7 @@ check_case(starters_blank_lines
     EVERY starter-blank-lines "The file is unchanged: <name> does nothing yet.")
 check_case(solutions STATUS solved
     EVERY solution "<name>.cpp: solved" NOT "warns"
-    output "All 3 exercises are solved.")
+    output "All <count> exercises are solved.")
 check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
     EVERY solution "<name>.cpp: riješeno"
     output "Riješene su sve vježbe (3 od 3).")
@@ -119,7 +120,7 @@ check_case(crash
         "SIGSEGV, a segmentation fault" "Call:      podijeli(7, 2, nullptr, &ostatak)"
         "Before:    ostatak = 22" "A null pointer was not checked for"
     zamijeniReferencama solution "zamijeniReferencama.cpp: solved"
-    output "Solved: 2 of 3.")
+    output "Solved: 2 of <count>.")
 check_case(does_not_compile
     zamijeni zamijeni.does-not-compile.cpp "zamijeni.cpp: does not compile"
         "The compiler's first error:" "zamijeni.cpp:6:" "error" "nepoznato"
@@ -223,7 +224,7 @@ check_case(starter_missing
     zamijeni missing "the file is not there: exercises/write/zamijeni/zamijeni.cpp"
     podijeli solution "podijeli.cpp: solved"
     zamijeniReferencama empty "the file is empty"
-    output "Solved: 1 of 3.")
+    output "Solved: 1 of <count>.")
 check_case(starter_unreadable
     zamijeni folder "cannot be read"
     podijeli solution "podijeli.cpp: solved")
