@@ -260,6 +260,20 @@ std::vector<std::string> promptLines(const process::Outcome& outcome = prompt())
     return lines;
 }
 
+// Whether gdb printed, as $<number>, the value src/output.txt states at
+// that place; in words where it did not.
+testing::AssertionResult gave(std::map<std::string, std::string>& values, const std::string& number,
+                              const char* command, expected_output::Line place)
+{
+    const std::string expected = expected_output::line(place);
+    if (values[number] == expected) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << command << " gave $" << number << " = \"" << values[number] << "\"; "
+           << expected_output::path() << " states \"" << expected << "\" on line " << place + 1;
+}
+
 // The script must leave the program alive, stopped in postaviBroj before the
 // store: a script that let it finish would leave every command to fail with
 // "No symbol "adresa" in current context."
@@ -270,21 +284,12 @@ TEST(DebuggerPrompt, AnswersTheReadmesCommandsWithTheProgramStoppedInPostaviBroj
     const std::string adresa = addressOf(values["1"]);
     ASSERT_FALSE(adresa.empty()) << "print adresa gave no pointer as $1 but \"" << values["1"]
                                  << "\"; " << whatGdbWrote(prompt(), "$1 = ");
-    const auto gave = [&](const std::string& number, const char* command,
-                          expected_output::Line place) -> testing::AssertionResult {
-        const std::string expected = expected_output::line(place);
-        if (values[number] == expected) {
-            return testing::AssertionSuccess();
-        }
-        return testing::AssertionFailure()
-               << command << " gave $" << number << " = \"" << values[number] << "\"; "
-               << expected_output::path() << " states \"" << expected << "\" on line " << place + 1;
-    };
-    EXPECT_TRUE(gave("2", "print *adresa, before the store,", expected_output::Before));
+    EXPECT_TRUE(gave(values, "2", "print *adresa, before the store,", expected_output::Before));
     EXPECT_EQ(addressOf(values["3"]), adresa)
         << "print &broj, in main, gave \"" << values["3"] << "\", not adresa";
-    EXPECT_TRUE(gave("4", "print *adresa, after next ran the store,", expected_output::After));
-    EXPECT_TRUE(gave("5", "print broj, in main,", expected_output::After));
+    EXPECT_TRUE(
+        gave(values, "4", "print *adresa, after next ran the store,", expected_output::After));
+    EXPECT_TRUE(gave(values, "5", "print broj, in main,", expected_output::After));
 
     static const std::regex exited(R"(\[Inferior 1 \(process [0-9]+\) exited normally\])");
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),

@@ -14,7 +14,7 @@ namespace expected_output {
 
 namespace {
 
-const std::string addressMark = "A";
+constexpr const char* addressMark = "A";
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -48,15 +48,16 @@ std::string faultsOf(const std::vector<std::string>& stated)
     return "";
 }
 
-// Lines `at` - 1 to `at` + 1 of what was printed, numbered from 1, `at`
-// marked, for a failure message.
-std::string around(const std::vector<std::string>& printed, std::size_t at)
+// Lines `marked` - 1 to `marked` + 1 of what was printed, numbered from 1,
+// `marked` marked, for a failure message.
+std::string around(const std::vector<std::string>& printed, std::size_t marked)
 {
     std::ostringstream quoted;
-    const std::size_t first = at == 0 ? 0 : at - 1;
-    const std::size_t end = std::min(printed.size(), at + 2);
+    const std::size_t first = marked == 0 ? 0 : marked - 1;
+    const std::size_t end = std::min(printed.size(), marked + 2);
     for (std::size_t index = first; index < end; ++index) {
-        quoted << (index == at ? "  > " : "    ") << index + 1 << " | " << printed[index] << '\n';
+        quoted << (index == marked ? "  > " : "    ") << index + 1 << " | " << printed[index]
+               << '\n';
     }
     return quoted.str();
 }

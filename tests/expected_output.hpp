@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace expected_output {
 // The seven lines by their place: the heading; broj, read directly and
 // through pokBroj, before the call; the address; the same two after the
 // call; the address again.
-enum Line : std::size_t {
+enum Line : std::uint8_t {
     Heading,
     Before,
     BeforeThroughPointer,

@@ -58,7 +58,7 @@ TEST_P(PrintsTheDemonstration, SevenLinesEmptyStandardErrorAndStatusZero)
 {
     const Outcome outcome = run(GetParam().invocation);
     expectDemonstration(outcome.out);
-    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.err, "") << "the program wrote to standard error";
     EXPECT_TRUE(process::exitedWith(outcome, 0)) << "the program " << process::howItEnded(outcome);
 }
 
@@ -138,13 +138,14 @@ TEST_P(FailedOutput, IsReportedInOneWriteOnStandardErrorWithStatusFailure)
     invocation.packetStandardError = process::packetPipesWork();
     if (GetParam().room == Room::AllButTheLastByte) {
         const std::size_t size = outputSize();
-        ASSERT_GT(size, 1U);
+        ASSERT_GT(size, 1U) << "a normal run wrote " << size
+                            << " bytes to a file, too few to fail only at its last";
         invocation.fileSizeLimit = size - 1;
     }
     const Outcome outcome = run(invocation);
     EXPECT_TRUE(process::exitedWith(outcome, EXIT_FAILURE))
         << "the program " << process::howItEnded(outcome);
-    EXPECT_EQ(outcome.err, failureMessage);
+    EXPECT_EQ(outcome.err, failureMessage) << "standard error did not hold the one message";
     if (invocation.packetStandardError && !outcome.errReads.empty()) {
         EXPECT_EQ(outcome.errReads.size(), 1U)
             << "the message took " << outcome.errReads.size() << " write() calls, not one";
