@@ -119,11 +119,11 @@ testing::AssertionResult printedIn(const std::string& out)
         return testing::AssertionFailure() << path() << " states no lines to compare with";
     }
     const std::vector<std::string> printed = linesOf(out);
-    const std::string address = printed.size() > Address ? printed[Address] : "";
+    if (printed.empty()) {
+        return testing::AssertionFailure() << "the program printed nothing";
+    }
+    const std::string address = printed.size() > Address ? printed.at(Address) : "";
     for (std::size_t index = 0; index < std::max(stated.size(), printed.size()); ++index) {
-        if (printed.empty()) {
-            return testing::AssertionFailure() << "the program printed nothing";
-        }
         if (index >= printed.size()) {
             return testing::AssertionFailure() << "the program printed " << printed.size()
                                                << " lines, not " << stated.size() << "; the last:\n"
