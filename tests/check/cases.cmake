@@ -11,8 +11,9 @@
 # links), "missing", "empty", "folder" (a folder where the file should be),
 # or a file of mistakes/; the others are not checked at all. EVERY names the
 # file for every writing exercise of exercises/list.txt, and its words are
-# sought in each one's part, <name> standing for the exercise's name; <count>, in any
-# words, is the number of writing exercises the list has. The
+# sought in each one's part, <name> standing for the exercise's name. In
+# any word, <count> stands for the number of exercises the case checks: with
+# EVERY, every writing exercise of the list. The
 # part of the report on each exercise named must hold each of its words, and
 # the whole report each of output's; a word behind NOT it must not hold.
 # COMPILER names the compiler to check with, instead of the project's (on
@@ -50,7 +51,7 @@ check_case(solutions STATUS solved
     output "All <count> exercises are solved.")
 check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
     EVERY solution "<name>.cpp: riješeno"
-    output "Riješene su sve vježbe (3 od 3).")
+    output "Riješene su sve vježbe (<count> od <count>).")
 
 # A case that went wrong gets a step page where gdb is installed (GDB names
 # another), its address in one line in the learner's language; where gdb is
@@ -253,9 +254,8 @@ check_case(driver_not_started STATUS solved NOT_STARTED
 # The language, as gettext chooses it: the first of LANGUAGE, LC_ALL,
 # LC_MESSAGES and LANG that is set and not empty.
 check_case(starters_croatian PRINTED_IN docs/write.hr.md ENV LANG=hr_HR.UTF-8
-    zamijeni starter "zamijeni.cpp: još nije riješeno"
-    podijeli starter "podijeli.cpp: još nije riješeno"
-    zamijeniReferencama starter "zamijeniReferencama.cpp: još nije riješeno")
+    EVERY starter "<name>.cpp: još nije riješeno"
+    output "Riješeno: 0 od <count>.")
 check_case(croatian ENV LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: još nije riješeno" "Poziv:         zamijeni(&prvi, &drugi)"
         "Prije poziva:  prvi = 3, drugi = 7" "Očekivano:     prvi = 7, drugi = 3"
