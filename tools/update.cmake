@@ -310,7 +310,7 @@ set(hr_signal "Program ispisuje ove retke, a zatim njegovo izvođenje prekida si
 set(hr_refused "Program se ne može prevesti. Poruka prevoditelja sadrži riječi")
 set(hr_warns "Prevoditelj upozorava riječima")
 set(hr_or ", odnosno ")
-set(hr_file "Pišete je u datoteci")
+set(hr_file "Funkciju napišite u datoteci")
 set(hr_solution "Rješenje za")
 set(hr_commands "Naredbe, u datoteci")
 set(hr_answers "Među odgovorima gdb ispisuje ove retke (A je adresa varijable `broj`, iz četvrtog retka ispisa):")
