@@ -35,8 +35,8 @@ WORDS = {
         "refused": "Program se ne može prevesti. Poruka prevoditelja sadrži riječi {words}.",
         "warns": "Prevoditelj upozorava riječima {words}.",
         "or": ", odnosno ",
-        "file": "Pišete je u datoteci [`{name}.cpp`]({where}/{name}.cpp).",
-        "solution": "Kad ste je pokušali napisati sami, usporedite svoju s rješenjem u datoteci "
+        "file": "Funkciju napišite u datoteci [`{name}.cpp`]({where}/{name}.cpp).",
+        "solution": "Kad ste je sami pokušali napisati, usporedite svoju s rješenjem u datoteci "
                     "[`solution.cpp`]({where}/solution.cpp).",
         "commands": "Naredbe, u datoteci",
         "answers": "Među odgovorima gdb ispisuje ove retke (A je adresa varijable `broj`, iz četvrtog retka ispisa):",
