@@ -17,7 +17,7 @@ FENCE = "```"
 WORDS = {
     "en": {
         "change": "The change, in",
-        "prints": "It prints (A is the address of `broj`, as above):",
+        "prints": "It prints:",
         "signal": "It prints these lines, and then the run is ended by the signal `{signal}`:",
         "refused": "It does not compile. The compiler's error has the words {words}.",
         "warns": "The compiler warns with the words {words}.",
@@ -30,7 +30,7 @@ WORDS = {
     },
     "hr": {
         "change": "Izmjena, u datoteci",
-        "prints": "Program ispisuje (A je adresa varijable `broj`, kao gore):",
+        "prints": "Program ispisuje:",
         "signal": "Program ispisuje ove retke, a zatim njegovo izvođenje prekida signal `{signal}`:",
         "refused": "Program se ne može prevesti. Poruka prevoditelja sadrži riječi {words}.",
         "warns": "Prevoditelj upozorava riječima {words}.",
