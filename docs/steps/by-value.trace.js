@@ -1,5 +1,5 @@
 // A run of pokazivac.cpp under gdb, step by step, for the page beside
-// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.
+// this file. Made by `python3 tools/update.py`; do not edit.
 window.TRACE = {
  "source": [
   "// A function handed the address of its caller's variable can change that",
@@ -60,7 +60,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -69,7 +69,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -91,7 +91,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -100,7 +100,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -122,7 +122,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -131,11 +131,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -153,7 +153,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -162,11 +162,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -186,7 +186,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -195,11 +195,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -220,7 +220,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -229,11 +229,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -255,7 +255,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -264,11 +264,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -277,7 +277,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -291,7 +291,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -300,11 +300,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -316,7 +316,7 @@ window.TRACE = {
        "name": "kopija",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -328,7 +328,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -342,7 +342,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -351,11 +351,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -367,7 +367,7 @@ window.TRACE = {
        "name": "kopija",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -379,7 +379,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -393,7 +393,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -402,11 +402,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -415,7 +415,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -429,7 +429,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -438,11 +438,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -451,7 +451,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94",
+    "0x7fffffffeca4",
     "5"
    ]
   },
@@ -466,7 +466,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -475,11 +475,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -488,7 +488,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94",
+    "0x7fffffffeca4",
     "5",
     "5"
    ]
@@ -504,7 +504,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -513,11 +513,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -526,10 +526,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94",
+    "0x7fffffffeca4",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -543,7 +543,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -552,11 +552,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -565,10 +565,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94",
+    "0x7fffffffeca4",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -582,7 +582,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -591,11 +591,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -604,10 +604,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94",
+    "0x7fffffffeca4",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -617,10 +617,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94",
+    "0x7fffffffeca4",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ],
    "exit_status": 0
   }
@@ -673,8 +673,14 @@ window.TRACE = {
   }
  ],
  "lesson": {
-  "en": "../../README.md",
-  "hr": "../../README.hr.md"
+  "en": {
+   "href": "../watching.md",
+   "title": "Watching it run, step by step"
+  },
+  "hr": {
+   "href": "../watching.hr.md",
+   "title": "Izvođenje korak po korak"
+  }
  },
  "pages": [
   {

@@ -1,5 +1,5 @@
 // A run of pokazivac.cpp under gdb, step by step, for the page beside
-// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.
+// this file. Made by `python3 tools/update.py`; do not edit.
 window.TRACE = {
  "source": [
   "// A function handed the address of its caller's variable can change that",
@@ -60,7 +60,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -69,7 +69,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -91,7 +91,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -100,7 +100,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -122,7 +122,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -131,11 +131,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -153,7 +153,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -162,11 +162,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -186,7 +186,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -195,11 +195,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -220,7 +220,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -229,11 +229,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -255,7 +255,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -264,11 +264,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     }
@@ -277,7 +277,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -291,7 +291,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -300,11 +300,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -316,7 +316,7 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -329,7 +329,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ]
   },
   {
@@ -343,7 +343,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec94",
+       "address": "0x7fffffffeca4",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -352,11 +352,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 8,
-       "bytes": "94 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec94",
-       "points_to": "0x7fffffffec94"
+       "bytes": "a4 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffeca4",
+       "points_to": "0x7fffffffeca4"
       }
      ]
     },
@@ -368,7 +368,7 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -381,7 +381,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ],
    "signal": "SIGSEGV"
   },
@@ -392,7 +392,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffec94"
+    "0x7fffffffeca4"
    ],
    "signal": "SIGSEGV"
   }
@@ -445,8 +445,14 @@ window.TRACE = {
   }
  ],
  "lesson": {
-  "en": "../../README.md",
-  "hr": "../../README.hr.md"
+  "en": {
+   "href": "../watching.md",
+   "title": "Watching it run, step by step"
+  },
+  "hr": {
+   "href": "../watching.hr.md",
+   "title": "Izvođenje korak po korak"
+  }
  },
  "pages": [
   {

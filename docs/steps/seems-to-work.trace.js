@@ -1,5 +1,5 @@
-// A run of page.seems-to-work.cpp under gdb, step by step, for the page beside
-// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.
+// A run of pokazivac.cpp under gdb, step by step, for the page beside
+// this file. Made by `python3 tools/update.py`; do not edit.
 window.TRACE = {
  "source": [
   "// A dangling pointer can seem to work: read at once, it still gives the old",
@@ -55,7 +55,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -64,7 +64,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -74,7 +74,7 @@ window.TRACE = {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -83,7 +83,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -104,7 +104,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -113,7 +113,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -123,7 +123,7 @@ window.TRACE = {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -132,7 +132,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -153,7 +153,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -162,7 +162,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -172,7 +172,7 @@ window.TRACE = {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -181,7 +181,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -196,7 +196,7 @@ window.TRACE = {
        "name": "lokalni",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffec5c",
+       "address": "0x7fffffffec6c",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -217,7 +217,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -226,7 +226,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -236,7 +236,7 @@ window.TRACE = {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -245,7 +245,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -260,7 +260,7 @@ window.TRACE = {
        "name": "lokalni",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec5c",
+       "address": "0x7fffffffec6c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -281,7 +281,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -290,17 +290,17 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "5c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec5c",
-       "points_to": "0x7fffffffec5c"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -309,7 +309,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -330,7 +330,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -339,17 +339,17 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "5c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec5c",
-       "points_to": "0x7fffffffec5c"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -358,7 +358,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -379,7 +379,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -388,17 +388,17 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "5c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec5c",
-       "points_to": "0x7fffffffec5c"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -407,7 +407,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -422,11 +422,11 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec58",
+       "address": "0x7fffffffec68",
        "size": 8,
-       "bytes": "88 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec88",
-       "points_to": "0x7fffffffec88"
+       "bytes": "98 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec98",
+       "points_to": "0x7fffffffec98"
       }
      ]
     }
@@ -444,7 +444,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -453,17 +453,17 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "5c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec5c",
-       "points_to": "0x7fffffffec5c"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -472,7 +472,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -487,11 +487,11 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec58",
+       "address": "0x7fffffffec68",
        "size": 8,
-       "bytes": "88 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec88",
-       "points_to": "0x7fffffffec88"
+       "bytes": "98 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec98",
+       "points_to": "0x7fffffffec98"
       }
      ]
     }
@@ -509,7 +509,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -518,17 +518,17 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "5c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec5c",
-       "points_to": "0x7fffffffec5c"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -537,7 +537,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": false,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -558,7 +558,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -567,17 +567,17 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "5c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec5c",
-       "points_to": "0x7fffffffec5c"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -586,7 +586,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "ff 7f 00 00",
        "value": "32767"
@@ -607,7 +607,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -616,17 +616,17 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "5c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec5c",
-       "points_to": "0x7fffffffec5c"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -635,7 +635,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "ff 7f 00 00",
        "value": "32767"
@@ -658,7 +658,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -667,17 +667,17 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "5c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec5c",
-       "points_to": "0x7fffffffec5c"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -686,7 +686,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "ff 7f 00 00",
        "value": "32767"
@@ -710,7 +710,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec98",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -719,17 +719,17 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec80",
+       "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "5c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec5c",
-       "points_to": "0x7fffffffec5c"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -738,7 +738,7 @@ window.TRACE = {
        "name": "poslije",
        "type": "const std::int32_t",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "ff 7f 00 00",
        "value": "32767"
@@ -813,8 +813,14 @@ window.TRACE = {
   }
  ],
  "lesson": {
-  "en": "../../README.md",
-  "hr": "../../README.hr.md"
+  "en": {
+   "href": "../watching.md",
+   "title": "Watching it run, step by step"
+  },
+  "hr": {
+   "href": "../watching.hr.md",
+   "title": "Izvođenje korak po korak"
+  }
  },
  "pages": [
   {

@@ -24,7 +24,7 @@
       keys: "Step with the buttons or the slider; ← and → step too, and Home and End on a step button.",
       otherLanguage: "Hrvatski",
       pages: "The step-by-step pages",
-      lesson: "Back to the lesson",
+      lesson: (chapter) => `← Back to the lesson: ${chapter}`,
       previous: "Previous page:",
       nextPage: "Next page:",
       controls: "Steps",
@@ -167,7 +167,7 @@
       keys: "Korake birate gumbima ili klizačem; korak mijenjaju i tipke ← i →, a na gumbu koraka i tipke Home i End.",
       otherLanguage: "English",
       pages: "Stranice korak po korak",
-      lesson: "Natrag na lekciju",
+      lesson: (chapter) => `← Natrag na lekciju: ${chapter}`,
       previous: "Prethodna stranica:",
       nextPage: "Sljedeća stranica:",
       controls: "Koraci",
@@ -389,7 +389,7 @@
     for (const off of shown.querySelectorAll(".noscript-off")) off.remove();
     const main = shown.querySelector("main") || element("main", {});
     main.prepend(element("p", { class: "missing", role: "alert" },
-      t.missing(`${pageName}.trace.js`, code("cmake -P tools/update.cmake"))));
+      t.missing(`${pageName}.trace.js`, code("python3 tools/update.py"))));
     document.body.append(main);
     return;
   }
@@ -405,7 +405,7 @@
   // The lesson, the pages in the lesson's order (trace.pages; none on the
   // check's own page, which lies in the build folder) and the other language.
   const nav = element("nav", { "aria-label": t.heading });
-  nav.append(element("a", { href: trace.lesson[lang], class: "lesson" }, t.lesson));
+  nav.append(element("a", { href: trace.lesson[lang].href, class: "lesson" }, t.lesson(trace.lesson[lang].title)));
   const pages = trace.pages || [];
   if (pages.length > 0) {
     nav.append(element("ul", { "aria-label": t.pages }, pages.map(({ name, exercise }) =>

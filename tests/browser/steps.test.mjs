@@ -12,7 +12,7 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 
 import {
   goTo, launch, missing, openTab, pageNames, pageUrl, readTrace, root, snapshot, stepsDir, transcript, transcriptFile,
-} from "./browser.mjs";
+} from "../../tools/browser/browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
@@ -404,7 +404,7 @@ describe("what each step says", { concurrency: true }, () => {
 
 // ---- For every learner ----------------------------------------------------
 
-const axeSource = readFileSync(join(root, "tests", "browser", "node_modules", "axe-core", "axe.min.js"), "utf8");
+const axeSource = readFileSync(join(root, "tools", "browser", "node_modules", "axe-core", "axe.min.js"), "utf8");
 const axeTags = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa", "best-practice"];
 
 // axe-core's violations on the page as it stands, each with where it is;
@@ -681,8 +681,9 @@ describe("for every reader", () => {
           }));
           if (!script) titles.add(shown.title);
           const at = pageNames.indexOf(name);
-          const lesson = shown.links.find(([text]) => text === (lang === "en" ? "Back to the lesson" : "Natrag na lekciju"));
-          assert.ok(lesson && lesson[1].endsWith(lang === "en" ? "/README.md" : "/README.hr.md"), `${name} (${lang}): ${JSON.stringify(shown.links)}`);
+          const lesson = shown.links.find(([text]) => text === (lang === "en" ? "← Back to the lesson: Watching it run, step by step"
+            : "← Natrag na lekciju: Izvođenje korak po korak"));
+          assert.ok(lesson && lesson[1].endsWith(lang === "en" ? "/docs/watching.md" : "/docs/watching.hr.md"), `${name} (${lang}): ${JSON.stringify(shown.links)}`);
           for (const [, href] of shown.links) {
             assert.ok(existsSync(fileURLToPath(href.split("#")[0])), `${name} (${lang}), script ${script}: ${href} leads nowhere`);
           }

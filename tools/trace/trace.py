@@ -22,8 +22,10 @@
 # PREFIX.en.noscript and PREFIX.hr.noscript, what the page shows where
 # JavaScript is off: the links to the lesson and the other pages, the source
 # and those screenshots; and in PREFIX.<lang>.title the page's title.
-# 'pages' lists the pages in the lesson's order, [{'name': ..., 'exercise':
-# ...}], for the links between them.
+# 'page_list' lists the pages in the lesson's order, [{'name': ..., 'exercise':
+# ...}], for the links between them. tools/update.py also gives 'pages': a
+# folder whose every file it puts in docs/steps/, for any other file made of
+# the run.
 import difflib
 import functools
 import html
@@ -258,7 +260,7 @@ def read_kept(path):
 def write_trace(recorded, path, source_name):
     with open(path, "w", encoding="utf-8") as out:
         out.write(f"// A run of {source_name} under gdb, step by step, for the page beside\n"
-                  "// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.\n")
+                  "// this file. Made by `python3 tools/update.py`; do not edit.\n")
         out.write(TRACE_PREFIX + json.dumps(recorded, indent=1, ensure_ascii=False) + ";\n")
 
 
@@ -328,7 +330,7 @@ NOSCRIPT = {
         "task": "Exercise {number}: {title}",
         "source": "Source",
         "shots": "The steps that matter most",
-        "lesson": "Back to the lesson",
+        "lesson": "← Back to the lesson: {chapter}",
         "pages": "The step-by-step pages",
         "previous": "Previous page:",
         "next": "Next page:",
@@ -375,7 +377,7 @@ NOSCRIPT = {
         "task": "Zadatak {number}: {title}",
         "source": "Izvorni kod",
         "shots": "Najvažniji koraci",
-        "lesson": "Natrag na lekciju",
+        "lesson": "← Natrag na lekciju: {chapter}",
         "pages": "Stranice korak po korak",
         "previous": "Prethodna stranica:",
         "next": "Sljedeća stranica:",
@@ -476,7 +478,8 @@ def navigation(recorded, page, lang):
     """The links to the lesson, the other pages and the other language."""
     text = NOSCRIPT[lang]
     other = "hr" if lang == "en" else "en"
-    links = [f'<a href="{html.escape(recorded["lesson"][lang])}">{text["lesson"]}</a>']
+    lesson = recorded["lesson"][lang]
+    links = [f'<a href="{html.escape(lesson["href"])}">{html.escape(text["lesson"].format(chapter=lesson["title"]))}</a>']
     pages = recorded.get("pages") or []
     if pages:
         items = []
@@ -542,11 +545,19 @@ def title_of(recorded, lang):
     return text["heading"].format(title=title).replace("`", "")
 
 
-def lesson_links(page_dir):
-    """The lesson's front page in each language, from the page's folder."""
+def lesson_links(chapter, page_dir=None):
+    """The lesson's chapter a page links back to, in each language: its
+    address from the page's folder (docs/steps/ where none is given) and its
+    title, the chapter's first heading."""
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    return {lang: os.path.relpath(os.path.join(root, readme), page_dir).replace(os.sep, "/")
-            for lang, readme in (("en", "README.md"), ("hr", "README.hr.md"))}
+    found = {}
+    for lang, file in (("en", f"{chapter}.md"), ("hr", f"{chapter}.hr.md")):
+        path = os.path.join(root, "docs", file)
+        with open(path, encoding="utf-8") as text:
+            title = next((line[2:].strip() for line in text if line.startswith("# ")), chapter)
+        href = f"../{file}" if page_dir is None else os.path.relpath(path, page_dir).replace(os.sep, "/")
+        found[lang] = {"href": href, "title": title}
+    return found
 
 
 def write_noscript(recorded, prefix, page):
@@ -705,7 +716,8 @@ def main_own(arguments):
     recorded["exercise"] = arguments.get("exercise")
     recorded["croatian"] = {}
     recorded["key_steps"] = []
-    recorded["lesson"] = lesson_links(os.path.dirname(os.path.abspath(arguments["trace"])))
+    # The chapter of the exercises the learner writes, from the check's folder.
+    recorded["lesson"] = lesson_links("write", os.path.dirname(os.path.abspath(arguments["trace"])))
     # What the check said of the case, where it hands it over: {'expected':
     # {'en': ..., 'hr': ...}, 'said': {...}}, which the first and last steps say.
     if arguments.get("found"):
@@ -725,9 +737,10 @@ def main(arguments):
     recorded["croatian"] = croatian_lines(recorded["source"])
     recorded["key_steps"] = key_steps(recorded["steps"])
     path = arguments["trace"]
-    recorded["lesson"] = lesson_links(os.path.dirname(os.path.abspath(path)))
+    # The chapter that lists the pages, beside docs/steps/.
+    recorded["lesson"] = lesson_links("watching")
     # The pages in the lesson's order, each {'name': ..., 'exercise': ...}.
-    recorded["pages"] = arguments.get("pages")
+    recorded["pages"] = arguments.get("page_list")
     if arguments.get("noscript"):
         write_noscript(recorded, arguments["noscript"], os.path.basename(path).removesuffix(".trace.js"))
     if arguments.get("check"):
