@@ -7,32 +7,28 @@ window.TRACE = {
   "#include <cstdint>",
   "#include <iostream>",
   "",
-  "namespace {",
-  "",
-  "// adresa holds the address of the caller's variable, not a copy of its",
-  "// value, so the 505 stored there is what the caller sees after the call.",
-  "void postaviBroj(std::int32_t* adresa)",
+  "// Called from main as napraviBroj is, its frame stands where napraviBroj's",
+  "// stood: adresa takes the bytes where lokalni was.",
+  "static void postaviBroj(std::int32_t* adresa)",
   "{",
   "    *adresa = 505;",
   "}",
   "",
-  "std::int32_t* napraviBroj()",
+  "static std::int32_t* napraviBroj()",
   "{",
   "    std::int32_t lokalni = 5;",
   "    return &lokalni;",
   "}",
   "",
-  "} // namespace",
-  "",
   "int main()",
   "{",
   "    std::int32_t broj = 5;",
-  "    // napraviBroj returns the address of its own local variable, which ends",
-  "    // when the function returns: pokBroj holds an address left dangling.",
+  "    // pokBroj holds the address of lokalni, whose call has returned: the",
+  "    // address dangles.",
   "    std::int32_t* const pokBroj = napraviBroj();",
   "    // Read at once, before any other call has used that memory.",
   "    const std::int32_t odmah = *pokBroj;",
-  "    // Hands over the address of broj, not its value.",
+  "    // postaviBroj's frame now takes the memory where lokalni was.",
   "    postaviBroj(&broj);",
   "    // Read again, after postaviBroj's frame has stood on that memory.",
   "    const std::int32_t poslije = *pokBroj;",
@@ -45,11 +41,11 @@ window.TRACE = {
  ],
  "steps": [
   {
-   "line": 25,
+   "line": 21,
    "frames": [
     {
      "function": "main",
-     "line": 25,
+     "line": 21,
      "variables": [
       {
        "name": "broj",
@@ -69,6 +65,232 @@ window.TRACE = {
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
        "points_to": "0x0"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec8c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 24,
+   "frames": [
+    {
+     "function": "main",
+     "line": 24,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec98",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": false,
+       "address": "0x7fffffffec90",
+       "size": 8,
+       "bytes": "00 00 00 00 00 00 00 00",
+       "value": "0x0",
+       "points_to": "0x0"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec8c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 15,
+   "frames": [
+    {
+     "function": "main",
+     "line": 24,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec98",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": false,
+       "address": "0x7fffffffec90",
+       "size": 8,
+       "bytes": "00 00 00 00 00 00 00 00",
+       "value": "0x0",
+       "points_to": "0x0"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec8c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    },
+    {
+     "function": "napraviBroj",
+     "line": 15,
+     "variables": [
+      {
+       "name": "lokalni",
+       "type": "std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec6c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 16,
+   "frames": [
+    {
+     "function": "main",
+     "line": 24,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec98",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": false,
+       "address": "0x7fffffffec90",
+       "size": 8,
+       "bytes": "00 00 00 00 00 00 00 00",
+       "value": "0x0",
+       "points_to": "0x0"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec8c",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    },
+    {
+     "function": "napraviBroj",
+     "line": 16,
+     "variables": [
+      {
+       "name": "lokalni",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec6c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 26,
+   "frames": [
+    {
+     "function": "main",
+     "line": 26,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec98",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec90",
+       "size": 8,
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
@@ -112,21 +334,21 @@ window.TRACE = {
       {
        "name": "pokBroj",
        "type": "std::int32_t* const",
-       "set": false,
+       "set": true,
        "address": "0x7fffffffec90",
        "size": 8,
-       "bytes": "00 00 00 00 00 00 00 00",
-       "value": "0x0",
-       "points_to": "0x0"
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
       },
       {
        "name": "odmah",
        "type": "const std::int32_t",
-       "set": false,
+       "set": true,
        "address": "0x7fffffffec8c",
        "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
+       "bytes": "05 00 00 00",
+       "value": "5"
       },
       {
        "name": "poslije",
@@ -143,139 +365,11 @@ window.TRACE = {
    "output": []
   },
   {
-   "line": 17,
+   "line": 10,
    "frames": [
     {
      "function": "main",
      "line": 28,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec98",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": false,
-       "address": "0x7fffffffec90",
-       "size": 8,
-       "bytes": "00 00 00 00 00 00 00 00",
-       "value": "0x0",
-       "points_to": "0x0"
-      },
-      {
-       "name": "odmah",
-       "type": "const std::int32_t",
-       "set": false,
-       "address": "0x7fffffffec8c",
-       "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
-      },
-      {
-       "name": "poslije",
-       "type": "const std::int32_t",
-       "set": false,
-       "address": "0x7fffffffec88",
-       "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
-      }
-     ]
-    },
-    {
-     "function": "napraviBroj",
-     "line": 17,
-     "variables": [
-      {
-       "name": "lokalni",
-       "type": "std::int32_t",
-       "set": false,
-       "address": "0x7fffffffec6c",
-       "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
-      }
-     ]
-    }
-   ],
-   "output": []
-  },
-  {
-   "line": 18,
-   "frames": [
-    {
-     "function": "main",
-     "line": 28,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec98",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": false,
-       "address": "0x7fffffffec90",
-       "size": 8,
-       "bytes": "00 00 00 00 00 00 00 00",
-       "value": "0x0",
-       "points_to": "0x0"
-      },
-      {
-       "name": "odmah",
-       "type": "const std::int32_t",
-       "set": false,
-       "address": "0x7fffffffec8c",
-       "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
-      },
-      {
-       "name": "poslije",
-       "type": "const std::int32_t",
-       "set": false,
-       "address": "0x7fffffffec88",
-       "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
-      }
-     ]
-    },
-    {
-     "function": "napraviBroj",
-     "line": 18,
-     "variables": [
-      {
-       "name": "lokalni",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec6c",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      }
-     ]
-    }
-   ],
-   "output": []
-  },
-  {
-   "line": 30,
-   "frames": [
-    {
-     "function": "main",
-     "line": 30,
      "variables": [
       {
        "name": "broj",
@@ -299,11 +393,141 @@ window.TRACE = {
       {
        "name": "odmah",
        "type": "const std::int32_t",
-       "set": false,
+       "set": true,
        "address": "0x7fffffffec8c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec88",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
+      }
+     ]
+    },
+    {
+     "function": "postaviBroj",
+     "line": 10,
+     "variables": [
+      {
+       "name": "adresa",
+       "type": "std::int32_t*",
+       "set": true,
+       "address": "0x7fffffffec68",
+       "size": 8,
+       "bytes": "98 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec98",
+       "points_to": "0x7fffffffec98"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 11,
+   "frames": [
+    {
+     "function": "main",
+     "line": 28,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec98",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec90",
+       "size": 8,
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec8c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
+      },
+      {
+       "name": "poslije",
+       "type": "const std::int32_t",
+       "set": false,
+       "address": "0x7fffffffec88",
+       "size": 4,
+       "bytes": "00 00 00 00",
+       "value": "0"
+      }
+     ]
+    },
+    {
+     "function": "postaviBroj",
+     "line": 11,
+     "variables": [
+      {
+       "name": "adresa",
+       "type": "std::int32_t*",
+       "set": true,
+       "address": "0x7fffffffec68",
+       "size": 8,
+       "bytes": "98 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec98",
+       "points_to": "0x7fffffffec98"
+      }
+     ]
+    }
+   ],
+   "output": []
+  },
+  {
+   "line": 30,
+   "frames": [
+    {
+     "function": "main",
+     "line": 30,
+     "variables": [
+      {
+       "name": "broj",
+       "type": "std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec98",
+       "size": 4,
+       "bytes": "f9 01 00 00",
+       "value": "505"
+      },
+      {
+       "name": "pokBroj",
+       "type": "std::int32_t* const",
+       "set": true,
+       "address": "0x7fffffffec90",
+       "size": 8,
+       "bytes": "6c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec6c",
+       "points_to": "0x7fffffffec6c"
+      },
+      {
+       "name": "odmah",
+       "type": "const std::int32_t",
+       "set": true,
+       "address": "0x7fffffffec8c",
+       "size": 4,
+       "bytes": "05 00 00 00",
+       "value": "5"
       },
       {
        "name": "poslije",
@@ -325,234 +549,6 @@ window.TRACE = {
     {
      "function": "main",
      "line": 32,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec98",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffec90",
-       "size": 8,
-       "bytes": "6c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec6c",
-       "points_to": "0x7fffffffec6c"
-      },
-      {
-       "name": "odmah",
-       "type": "const std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec8c",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "poslije",
-       "type": "const std::int32_t",
-       "set": false,
-       "address": "0x7fffffffec88",
-       "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
-      }
-     ]
-    }
-   ],
-   "output": []
-  },
-  {
-   "line": 12,
-   "frames": [
-    {
-     "function": "main",
-     "line": 32,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec98",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffec90",
-       "size": 8,
-       "bytes": "6c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec6c",
-       "points_to": "0x7fffffffec6c"
-      },
-      {
-       "name": "odmah",
-       "type": "const std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec8c",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "poslije",
-       "type": "const std::int32_t",
-       "set": false,
-       "address": "0x7fffffffec88",
-       "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
-      }
-     ]
-    },
-    {
-     "function": "postaviBroj",
-     "line": 12,
-     "variables": [
-      {
-       "name": "adresa",
-       "type": "std::int32_t*",
-       "set": true,
-       "address": "0x7fffffffec68",
-       "size": 8,
-       "bytes": "98 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec98",
-       "points_to": "0x7fffffffec98"
-      }
-     ]
-    }
-   ],
-   "output": []
-  },
-  {
-   "line": 13,
-   "frames": [
-    {
-     "function": "main",
-     "line": 32,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec98",
-       "size": 4,
-       "bytes": "f9 01 00 00",
-       "value": "505"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffec90",
-       "size": 8,
-       "bytes": "6c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec6c",
-       "points_to": "0x7fffffffec6c"
-      },
-      {
-       "name": "odmah",
-       "type": "const std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec8c",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "poslije",
-       "type": "const std::int32_t",
-       "set": false,
-       "address": "0x7fffffffec88",
-       "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
-      }
-     ]
-    },
-    {
-     "function": "postaviBroj",
-     "line": 13,
-     "variables": [
-      {
-       "name": "adresa",
-       "type": "std::int32_t*",
-       "set": true,
-       "address": "0x7fffffffec68",
-       "size": 8,
-       "bytes": "98 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec98",
-       "points_to": "0x7fffffffec98"
-      }
-     ]
-    }
-   ],
-   "output": []
-  },
-  {
-   "line": 34,
-   "frames": [
-    {
-     "function": "main",
-     "line": 34,
-     "variables": [
-      {
-       "name": "broj",
-       "type": "std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec98",
-       "size": 4,
-       "bytes": "f9 01 00 00",
-       "value": "505"
-      },
-      {
-       "name": "pokBroj",
-       "type": "std::int32_t* const",
-       "set": true,
-       "address": "0x7fffffffec90",
-       "size": 8,
-       "bytes": "6c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec6c",
-       "points_to": "0x7fffffffec6c"
-      },
-      {
-       "name": "odmah",
-       "type": "const std::int32_t",
-       "set": true,
-       "address": "0x7fffffffec8c",
-       "size": 4,
-       "bytes": "05 00 00 00",
-       "value": "5"
-      },
-      {
-       "name": "poslije",
-       "type": "const std::int32_t",
-       "set": false,
-       "address": "0x7fffffffec88",
-       "size": 4,
-       "bytes": "00 00 00 00",
-       "value": "0"
-      }
-     ]
-    }
-   ],
-   "output": []
-  },
-  {
-   "line": 36,
-   "frames": [
-    {
-     "function": "main",
-     "line": 36,
      "variables": [
       {
        "name": "broj",
@@ -597,11 +593,11 @@ window.TRACE = {
    "output": []
   },
   {
-   "line": 37,
+   "line": 33,
    "frames": [
     {
      "function": "main",
-     "line": 37,
+     "line": 33,
      "variables": [
       {
        "name": "broj",
@@ -648,11 +644,11 @@ window.TRACE = {
    ]
   },
   {
-   "line": 38,
+   "line": 34,
    "frames": [
     {
      "function": "main",
-     "line": 38,
+     "line": 34,
      "variables": [
       {
        "name": "broj",
@@ -700,11 +696,11 @@ window.TRACE = {
    ]
   },
   {
-   "line": 39,
+   "line": 35,
    "frames": [
     {
      "function": "main",
-     "line": 39,
+     "line": 35,
      "variables": [
       {
        "name": "broj",
@@ -778,16 +774,15 @@ window.TRACE = {
  "croatian": {
   "1": "// Viseći pokazivač može se činiti ispravnim: pročitan odmah, još daje staru",
   "2": "// vrijednost; nakon poziva daje ono što je taj poziv ondje ostavio.",
-  "8": "// adresa sadrži adresu pozivateljeve varijable, a ne kopiju njezine",
-  "9": "// vrijednosti, pa pozivatelj nakon poziva vidi 505 upisan na tu adresu.",
-  "21": "} // kraj imenskog prostora",
-  "26": "    // napraviBroj vraća adresu svoje lokalne varijable, koja prestaje postojati",
-  "27": "    // kad funkcija završi: pokBroj ostaje s visećom adresom.",
-  "29": "    // Čitanje odmah, prije nego što je ijedan drugi poziv upotrijebio tu memoriju.",
-  "31": "    // Predaje adresu varijable broj, a ne njezinu vrijednost.",
-  "33": "    // Ponovno čitanje, nakon što je okvir funkcije postaviBroj zauzeo tu memoriju.",
-  "36": "    std::cout << odmah << std::endl;   // 5: čini se da radi",
-  "37": "    std::cout << poslije << std::endl; // ono što je ondje ostavio okvir funkcije postaviBroj"
+  "6": "// Funkciju poziva main, kao i funkciju napraviBroj, pa njezin okvir stoji ondje",
+  "7": "// gdje je stajao okvir funkcije napraviBroj: adresa zauzima bajtove varijable lokalni.",
+  "22": "    // pokBroj sadrži adresu varijable lokalni, čiji je poziv završio: ta je",
+  "23": "    // adresa viseća.",
+  "25": "    // Čitanje odmah, prije nego što je ijedan drugi poziv upotrijebio tu memoriju.",
+  "27": "    // Okvir funkcije postaviBroj sada zauzima memoriju u kojoj je bila varijabla lokalni.",
+  "29": "    // Ponovno čitanje, nakon što je okvir funkcije postaviBroj zauzeo tu memoriju.",
+  "32": "    std::cout << odmah << std::endl;   // 5: čini se da radi",
+  "33": "    std::cout << poslije << std::endl; // ono što je ondje ostavio okvir funkcije postaviBroj"
  },
  "key_steps": [
   {
