@@ -234,9 +234,11 @@ function(check_case name)
     endif()
 
     # Nothing the check started may outlive it: whatever still carries the
-    # mark is reported, and ended.
+    # mark is reported, and ended. Other users' processes, and those that end
+    # while looked at, cannot be read: the shell's own complaints are silenced
+    # before any file is opened, as a redirection of the loop would come too late.
     execute_process(
-        COMMAND sh -c "for e in /proc/[0-9]*/environ; do if tr '\\0' '\\n' <\"$e\" 2>/dev/null | grep -qx \"POKAZIVAC_CHECK_CASE=$0\"; then p=\${e#/proc/}; p=\${p%/environ}; [ \"$p\" != $$ ] && echo \"$p $(tr '\\0' ' ' </proc/$p/cmdline)\" && kill -9 \"$p\"; fi; done; true"
+        COMMAND sh -c "exec 2>/dev/null; for e in /proc/[0-9]*/environ; do if tr '\\0' '\\n' <\"$e\" 2>/dev/null | grep -qx \"POKAZIVAC_CHECK_CASE=$0\"; then p=\${e#/proc/}; p=\${p%/environ}; [ \"$p\" != $$ ] && echo \"$p $(tr '\\0' ' ' </proc/$p/cmdline)\" && kill -9 \"$p\"; fi; done; true"
                 "${mark}"
         OUTPUT_VARIABLE survivors)
 

@@ -19,6 +19,12 @@
 #include <vector>
 
 #ifdef _WIN32
+// Without it the SDK's <windows.h> defines min and max as macros, which
+// break std::min and std::max in any file that includes it (MinGW's
+// headers define it themselves, so only Visual Studio would show it).
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <dirent.h>
@@ -598,7 +604,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
 Run runCase(const Driver& driver, const std::vector<std::string>& arguments,
             std::chrono::milliseconds& left)
 {
-    const auto deadline = std::min(driver.limits.perCase, left);
+    const auto deadline = left < driver.limits.perCase ? left : driver.limits.perCase;
     if (deadline.count() <= 0) {
         Run run;
         run.ending = Ending::Deadline;
