@@ -58,7 +58,7 @@ check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
 check_case(step_page
     zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost" "Step by step: file:///"
         NOT "install gdb"
-    podijeli podijeli.null-unchecked.cpp "crashed" "Step by step: file:///")
+    podijeli podijeli.null-unchecked.cpp "C++ leaves undefined" "Step by step: file:///")
 check_case(step_page_croatian ENV LANG=hr_HR.UTF-8
     zamijeni zamijeni.first-lost.cpp "Korak po korak: file:///")
 check_case(step_page_without_gdb ENV GDB=/nonexistent/gdb
@@ -90,12 +90,15 @@ check_case(copies_swapped
     zamijeniReferencama zamijeniReferencama.copies-swapped.cpp "Nothing changed for the caller"
         "Swapping copies of them")
 check_case(zero_divisor_unchecked
-    podijeli podijeli.zero-unchecked.cpp "podijeli.cpp: the function crashed" "SIGFPE"
-        "Call:      podijeli(7, 0, &kolicnik, &ostatak)" "Division by zero was not checked for")
+    podijeli podijeli.zero-unchecked.cpp
+        "podijeli.cpp: the function did something that C++ leaves undefined"
+        "Call:      podijeli(7, 0, &kolicnik, &ostatak)" "Line 7 divides by zero"
+        "Division by zero was not checked for")
 check_case(quotient_too_large_unchecked
-    podijeli podijeli.overflow-unchecked.cpp "podijeli.cpp: the function crashed" "SIGFPE"
+    podijeli podijeli.overflow-unchecked.cpp "C++ leaves undefined"
         "Call:      podijeli(INT32_MIN, -1, &kolicnik, &ostatak)"
-        "The division of INT32_MIN by -1 was not checked for")
+        "Line 10 computes the division of -2147483648 by -1, whose quotient does not fit"
+        "The division of INT32_MIN by -1 was not checked for" NOT "too late")
 check_case(stored_on_failure
     podijeli podijeli.stores-on-failure.cpp "Call:      podijeli(7, 0, &kolicnik, &ostatak)"
         "After:     returned false; kolicnik = 0, ostatak = 0"
@@ -114,12 +117,15 @@ check_case(results_swapped
 # What ends a run other than a wrong answer; the other exercises are checked
 # all the same.
 check_case(crash
-    zamijeni solution "zamijeni.cpp: solved"
-    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: the function crashed"
-        "SIGSEGV, a segmentation fault" "Call:      podijeli(7, 2, nullptr, &ostatak)"
-        "Before:    ostatak = 22" "A null pointer was not checked for"
+    zamijeni zamijeni.recurses.cpp "zamijeni.cpp: the function crashed"
+        "SIGSEGV, a segmentation fault"
+    podijeli solution "podijeli.cpp: solved"
     zamijeniReferencama solution "zamijeniReferencama.cpp: solved"
     output "Solved: 2 of 3.")
+check_case(null_unchecked
+    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: the function did something that C++"
+        "Call:      podijeli(7, 2, nullptr, &ostatak)" "Before:    ostatak = 22"
+        "stores a number through a null pointer" "A null pointer was not checked for")
 check_case(does_not_compile
     zamijeni zamijeni.does-not-compile.cpp "zamijeni.cpp: does not compile"
         "The compiler's first error:" "zamijeni.cpp:6:" "error" "nepoznato"
@@ -158,6 +164,50 @@ check_case(never_returns
 check_case(ends_the_program
     zamijeni zamijeni.exits.cpp "the program ended with status 0 before the check was done"
         "Call:      zamijeni(&prvi, &drugi)")
+
+# What C++ leaves undefined, refused with the line and what it did, though
+# the run may have given the right numbers: the four a learner meets most,
+# then others held back from the READMEs. The case tables reach the numbers
+# that overflow a swap that computes with them.
+check_case(missing_return
+    podijeli podijeli.missing-return.cpp "podijeli.cpp: does not compile"
+        "control reaches end of non-void function"
+        "podijeli can reach its end without returning a value")
+check_case(arithmetic_swap
+    zamijeni zamijeni.arithmetic.cpp "zamijeni.cpp: the function did something that C++"
+        "Before:    prvi = 2147483647, drugi = 1"
+        "Line 10 computes 2147483647 + 1, which does not fit in a std::int32_t"
+        "A helper variable that keeps one number")
+check_case(arithmetic_swap_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.arithmetic.cpp "funkcija je učinila nešto što je u C++-u nedefinirano"
+        "Redak 10 računa 2147483647 + 1, a to ne stane u std::int32_t"
+        "Pomoćna varijabla koja čuva jedan broj")
+check_case(calls_undefined_function
+    zamijeniReferencama zamijeniReferencama.calls-undefined.cpp "does not compile"
+        "undefined reference to `zamijeni(int*, int*)'"
+        "zamijeniReferencama.cpp calls zamijeni(int*, int*), which is defined nowhere"
+        NOT "signature")
+check_case(defined_under_another_name
+    zamijeni zamijeni.other-name.cpp "does not compile"
+        "zamijeni.cpp defines no function zamijeni, but it does define zamjeni"
+        NOT "signature")
+check_case(overflow_checked_late
+    podijeli podijeli.overflow-checked-late.cpp "C++ leaves undefined"
+        "The check for INT32_MIN / -1 comes too late: line 10 divides before line 12 checks"
+        NOT "was not checked for")
+check_case(held_back
+    zamijeni zamijeni.multiplies.cpp "C++ leaves undefined" "signed integer overflow"
+    podijeli podijeli.zero-checked-late.cpp
+        "The check for a zero divisor comes too late: line 10 divides before line 11"
+    zamijeniReferencama starter "not solved yet")
+check_case(held_back_more
+    zamijeni zamijeni.shifts.cpp "C++ leaves undefined"
+        "shifts a number by more bits than it has, or shifts a negative number"
+    podijeli podijeli.null-checked-late.cpp
+        "The check for a null pointer comes too late: line 10 stores through the pointer before line 12")
+check_case(crash_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.recurses.cpp "zamijeni.cpp: funkcija se srušila"
+        "SIGSEGV, segmentacijska pogreška")
 
 # A podijeli wrong for inputs beside the edges: every INT32_MIN refused.
 check_case(every_int32_min_refused
@@ -238,7 +288,7 @@ check_case(broken_cache FIRST solution BREAK_CACHE STATUS solved
     zamijeni solution "zamijeni.cpp: solved")
 check_case(two_at_once TWICE
     zamijeni solution "zamijeni.cpp: solved"
-    podijeli podijeli.zero-unchecked.cpp "the function crashed")
+    podijeli podijeli.zero-unchecked.cpp "divides by zero")
 check_case(no_compiler COMPILER /nonexistent/c++
     zamijeni solution NOT "solved"
     output "The check could not build its own programs" NOT "solved")
@@ -259,8 +309,8 @@ check_case(croatian ENV LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: još nije riješeno" "Poziv:         zamijeni(&prvi, &drugi)"
         "Prije poziva:  prvi = 3, drugi = 7" "Očekivano:     prvi = 7, drugi = 3"
         "Datoteka je nepromijenjena: funkcija zamijeni još ništa ne radi."
-    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija se srušila"
-        "SIGSEGV, segmentacijska pogreška" "Funkcija ne provjerava je li pokazivač nul-pokazivač"
+    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija je učinila nešto što je u C++-u nedefinirano"
+        "sprema broj preko nul-pokazivača" "Funkcija ne provjerava je li pokazivač nul-pokazivač"
     zamijeniReferencama zamijeniReferencama.first-lost.cpp
         "Prvi broj, 3, izgubljen je: oba su sada 7" "Naredba prvi = drugi; upisuje preko broja 3" "prije nego što ga prebrišete"
     output "Riješeno: 0 od 3.")

@@ -475,7 +475,7 @@ oduzeto dopuštenje za čitanje?):
     execute_process(
         COMMAND "${build_dir}/${exercise}_judge${EXECUTABLE_SUFFIX}"
                 "${build_dir}/${exercise}_driver${EXECUTABLE_SUFFIX}" "${learner_dir}"
-                ${language} ${starter_${exercise}}
+                ${language} ${starter_${exercise}} "${learner_dir}/${exercise}.cpp"
         RESULT_VARIABLE status
         OUTPUT_VARIABLE report
         ERROR_VARIABLE report
