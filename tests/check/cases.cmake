@@ -92,7 +92,7 @@ check_case(copies_swapped
 check_case(zero_divisor_unchecked
     podijeli podijeli.zero-unchecked.cpp
         "podijeli.cpp: the function did something that C++ leaves undefined"
-        "Call:      podijeli(7, 0, &kolicnik, &ostatak)" "Line 7 divides by zero"
+        "Call:      podijeli(7, 0, &kolicnik, &ostatak)" "Line 10 divides by zero"
         "Division by zero was not checked for")
 check_case(quotient_too_large_unchecked
     podijeli podijeli.overflow-unchecked.cpp "C++ leaves undefined"

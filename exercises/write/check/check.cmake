@@ -54,7 +54,11 @@ endfunction()
 # is exercises/write/<name>/<name>.cpp, judged by the code beside it. The
 # list is read here without exercise_list's checks, so that a folder the
 # learner has lost is reported for itself, and the others still checked.
-file(STRINGS "${exercises_dir}/list.txt" entries REGEX "^write/")
+file(STRINGS "${exercises_dir}/list.txt" all_entries)
+list(TRANSFORM all_entries STRIP)
+list(FILTER all_entries EXCLUDE REGEX "^(#|$)")
+set(entries "${all_entries}")
+list(FILTER entries INCLUDE REGEX "^write/")
 set(exercises "")
 foreach(entry IN LISTS entries)
     string(STRIP "${entry}" entry)
@@ -82,11 +86,9 @@ if(NOT locked EQUAL 0)
     endif()
 endif()
 
-# The learner's files are copied into the build tree, each only when its
-# bytes differ from the copy's, so that what is built follows what the file
-# holds, not when it was last written. A "#line" first names the learner's
-# own file in the compiler's messages; a byte-order mark, which would then
-# stand inside the file, is left out.
+# The exercises whose checker is whole: each needs its judge.cpp and
+# driver.cpp. One whose checker files are missing is told for itself, the
+# others still checked.
 get_filename_component(root_dir "${exercises_dir}/.." ABSOLUTE)
 set(learner_dir "${WORK_DIR}/learner")
 file(MAKE_DIRECTORY "${learner_dir}")
@@ -95,53 +97,18 @@ foreach(exercise IN LISTS exercises)
     set(source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
     file(RELATIVE_PATH shown_${exercise} "${root_dir}" "${source}")
     set(problem_${exercise} "")
-    if(NOT EXISTS "${source}")
-        set(problem_${exercise} missing)
-        continue()
+    set(checker_missing_${exercise} "")
+    foreach(part IN ITEMS judge.cpp driver.cpp)
+        if(NOT EXISTS "${project_dir}/exercises/write/${exercise}/${part}")
+            file(RELATIVE_PATH part "${project_dir}" "${project_dir}/exercises/write/${exercise}/${part}")
+            list(APPEND checker_missing_${exercise} "${part}")
+        endif()
+    endforeach()
+    if(checker_missing_${exercise})
+        set(problem_${exercise} checker)
+    else()
+        list(APPEND usable "${exercise}")
     endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${source}"
-                    RESULT_VARIABLE readable OUTPUT_QUIET ERROR_QUIET)
-    if(IS_DIRECTORY "${source}" OR NOT readable EQUAL 0)
-        set(problem_${exercise} unreadable)
-        continue()
-    endif()
-    file(READ "${source}" text)
-    file(READ "${source}" bom LIMIT 3 HEX)
-    if(bom STREQUAL "efbbbf")
-        string(SUBSTRING "${text}" 3 -1 text)
-    endif()
-    if(text MATCHES "^[ \t\r\n]*$")
-        set(problem_${exercise} empty)
-        continue()
-    endif()
-    set(copy "${learner_dir}/${exercise}.cpp")
-    set(copied "#line 1 \"${source}\"\n${text}")
-    set(old "")
-    if(EXISTS "${copy}")
-        file(READ "${copy}" old)
-    endif()
-    # The compiler's warnings are kept with the copy: once it is built, it
-    # is not compiled again, and its warnings are not shown again, until it
-    # changes.
-    if(NOT old STREQUAL copied OR NOT EXISTS "${learner_dir}/${exercise}.warnings")
-        file(WRITE "${copy}" "${copied}")
-        file(REMOVE "${learner_dir}/${exercise}.warnings")
-    endif()
-
-    # A file that is still the starter, whose function does nothing yet,
-    # is told so rather than given a mistake's diagnosis. A starter is
-    # recognised by what it holds, whatever its line ends, byte-order mark
-    # or blank lines: comments, #include lines, and one function whose body
-    # only marks its parameters as unused (and returns false).
-    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " code "${text}")
-    string(REGEX REPLACE "//[^\n]*" " " code "${code}")
-    string(REGEX REPLACE "[ \t\r\n]+" " " code " ${code} ")
-    set(unused "static_cast<void> ?\\( ?[A-Za-z_][A-Za-z_0-9]* ?\\) ?; ")
-    set(starter_${exercise} changed)
-    if(code MATCHES "^ (#include <[a-z]+> )*[A-Za-z_:0-9]+ ${exercise} ?\\([^()]*\\) ?{ (${unused})+(return false ?; )?} $")
-        set(starter_${exercise} starter)
-    endif()
-    list(APPEND usable "${exercise}")
 endforeach()
 
 # One build tree for all of them, kept between checks so that a second check
@@ -238,6 +205,46 @@ mapu ${WORK_DIR} i ponovite provjeru.")
     return()
 endif()
 
+# The learner's files are copied into the build tree by the check's own
+# reader (learner.cpp), which reads at most a bounded prefix of each, so
+# that no file of any size, kind or encoding can stop the check, and tells
+# what it found: a file that is not there, not a file, too large, not text,
+# empty, still the starter, or changed. Each copy is written only when its
+# bytes differ, so that what is built follows what the file holds, not when
+# it was last written; a "#line" first names the learner's own file in the
+# compiler's messages. A file that is still the starter, whose function
+# does nothing yet, is told so rather than given a mistake's diagnosis.
+set(checked_usable "")
+foreach(exercise IN LISTS usable)
+    set(source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
+    set(copy "${learner_dir}/${exercise}.cpp")
+    execute_process(COMMAND "${build_dir}/learner${EXECUTABLE_SUFFIX}" copy "${source}" "${copy}"
+                    RESULT_VARIABLE read OUTPUT_VARIABLE verdict ERROR_QUIET TIMEOUT 20)
+    string(STRIP "${verdict}" verdict)
+    string(REPLACE " " ";" verdict "${verdict}")
+    list(LENGTH verdict words)
+    if(NOT read EQUAL 0 OR NOT words EQUAL 2)
+        set(verdict unreadable same)
+    endif()
+    list(GET verdict 0 kind)
+    list(GET verdict 1 anew)
+    # The compiler's warnings are kept with the copy: once it is built, it
+    # is not compiled again, and its warnings are not shown again, until it
+    # changes.
+    if(anew STREQUAL "new")
+        file(REMOVE "${learner_dir}/${exercise}.warnings")
+    endif()
+    if(kind STREQUAL "starter" OR kind STREQUAL "changed")
+        set(starter_${exercise} ${kind})
+        list(APPEND checked_usable "${exercise}")
+    elseif(kind STREQUAL "folder")
+        set(problem_${exercise} unreadable)
+    else()
+        set(problem_${exercise} ${kind})
+    endif()
+endforeach()
+set(usable "${checked_usable}")
+
 # lines(<out> <text>): the lines of a text as a list, semicolons kept.
 function(lines out text)
     string(REPLACE ";" "\\;" text "${text}")
@@ -289,6 +296,15 @@ function(step_page exercise)
     list(GET case_lines 2 case_before)
     get_filename_component(pages "${WORK_DIR}/steps" ABSOLUTE)
     set(steps "${project_dir}/docs/steps")
+    foreach(needed IN ITEMS "${steps}/steps.js" "${steps}/steps.css"
+                            "${project_dir}/tools/trace/page.html.in")
+        if(NOT EXISTS "${needed}")
+            file(RELATIVE_PATH needed "${project_dir}" "${needed}")
+            say("    The step page of this case could not be made: the project's file ${needed} is missing."
+                "    Stranica ovog primjera korak po korak nije izrađena: nedostaje datoteka projekta ${needed}.")
+            return()
+        endif()
+    endforeach()
     file(MAKE_DIRECTORY "${pages}")
     foreach(shared IN ITEMS steps.js steps.css)
         file(COPY_FILE "${steps}/${shared}" "${pages}/${shared}" ONLY_IF_DIFFERENT)
@@ -303,13 +319,15 @@ function(step_page exercise)
         set(value_noscript "${pages}/${exercise}")
         set(value_call "${case_call}")
         set(value_before "${case_before}")
-        if(text STREQUAL "en" OR text STREQUAL "hr")
+        if((text STREQUAL "en" OR text STREQUAL "hr")
+           AND EXISTS "${project_dir}/exercises/write/${exercise}/${text}.md")
             exercise_title(value_${text} "${project_dir}/exercises/write/${exercise}" ${text})
+        elseif(text STREQUAL "en" OR text STREQUAL "hr")
+            set(value_${text} "${exercise}")
         endif()
         python_string(${text} "${value_${text}}")
     endforeach()
-    exercise_list(entries "${project_dir}")
-    list(FIND entries "write/${exercise}" number)
+    list(FIND all_entries "write/${exercise}" number)
     math(EXPR number "${number} + 1")
     string(REPLACE " " "', '" case_arguments "'${case_arguments}'")
     set(arguments "'own': True, 'source': ${source}, 'caller': ${caller}, 'shown': ${shown}")
@@ -384,6 +402,56 @@ oduzeto dopuštenje za čitanje?):
             "${exercise}.cpp: datoteka je prazna, a mora sadržavati funkciju:
     ${shown}")
         continue()
+    elseif(problem_${exercise} STREQUAL "not-a-file")
+        say("${exercise}.cpp: this is not an ordinary file (a device, a named pipe, or a
+link to one), so the check does not read it:
+    ${shown}
+    Put the exercise's file back in its place, for instance with
+        git checkout -- ${shown}"
+            "${exercise}.cpp: ovo nije obična datoteka (uređaj, imenovana cijev ili
+poveznica na njih), pa je provjera ne čita:
+    ${shown}
+    Vratite datoteku vježbe na njezino mjesto, primjerice naredbom
+        git checkout -- ${shown}")
+        continue()
+    elseif(problem_${exercise} STREQUAL "too-large")
+        say("${exercise}.cpp: the file is larger than 1 MiB, far more than the function
+needs, so the check does not read it:
+    ${shown}"
+            "${exercise}.cpp: datoteka je veća od 1 MiB, mnogo više nego što funkciji
+treba, pa je provjera ne čita:
+    ${shown}")
+        continue()
+    elseif(problem_${exercise} STREQUAL "utf16")
+        say("${exercise}.cpp: the file is saved as UTF-16, which compilers do not read.
+Save it again as UTF-8 (in the editor's encoding menu, or \"Save with Encoding\"):
+    ${shown}"
+            "${exercise}.cpp: datoteka je spremljena kao UTF-16, a to prevoditelji ne
+čitaju. Spremite je ponovno kao UTF-8 (u izborniku kodiranja u uređivaču ili
+naredbom \"Save with Encoding\"):
+    ${shown}")
+        continue()
+    elseif(problem_${exercise} STREQUAL "binary")
+        say("${exercise}.cpp: the file holds bytes that are not text (NUL bytes), so it
+is no C++ source; was something else saved over it?
+    ${shown}"
+            "${exercise}.cpp: datoteka sadrži bajtove koji nisu tekst (bajtove NUL), pa
+nije izvorni kod u C++-u; je li preko nje spremljeno nešto drugo?
+    ${shown}")
+        continue()
+    elseif(problem_${exercise} STREQUAL "checker")
+        list(JOIN checker_missing_${exercise} "\n        " missing_parts)
+        say("${exercise}.cpp: not checked: the check's own files for this exercise are
+missing:
+        ${missing_parts}
+    Restore them from the project's download, or with
+        git checkout -- exercises/write/${exercise}/"
+            "${exercise}.cpp: nije provjerena: nedostaju datoteke same provjere za ovu
+vježbu:
+        ${missing_parts}
+    Vratite ih iz preuzetog projekta ili naredbom
+        git checkout -- exercises/write/${exercise}/")
+        continue()
     endif()
 
     build(build_output built "${exercise}_driver")
@@ -428,26 +496,26 @@ oduzeto dopuštenje za čitanje?):
         say("${exercise}.cpp: does not compile. The compiler's first error:"
             "${exercise}.cpp: ne može se prevesti. Prva pogreška koju javlja prevoditelj:")
         message("${first_error}")
-        if(first_error MATCHES "multiple definition of .main|duplicate symbol _?main|main already defined")
+        # What a link error or a missing return means, told by the check's
+        # reader from the whole build output.
+        file(WRITE "${learner_dir}/${exercise}.build" "${build_output}")
+        set(declaration "${project_dir}/exercises/write/${exercise}/solution.cpp")
+        if(NOT EXISTS "${declaration}")
+            set(declaration "${project_dir}/exercises/write/${exercise}/driver.cpp")
+        endif()
+        execute_process(
+            COMMAND "${build_dir}/learner${EXECUTABLE_SUFFIX}" explain "${exercise}" ${language}
+                    "${learner_dir}/${exercise}.build" "${learner_dir}/${exercise}.cpp"
+                    "${declaration}"
+            OUTPUT_VARIABLE explained ERROR_QUIET TIMEOUT 20)
+        string(REGEX REPLACE "\n$" "" explained "${explained}")
+        if(NOT explained STREQUAL "")
+            message("${explained}")
+        elseif(first_error MATCHES "multiple definition of .main|duplicate symbol _?main|main already defined")
             say("    The checker brings its own main, which calls ${exercise}: take main out
     of ${exercise}.cpp, which must hold only the function."
                 "    Provjera donosi svoj main, koji poziva funkciju ${exercise}: uklonite main
     iz datoteke ${exercise}.cpp, koja smije sadržavati samo funkciju.")
-        elseif(first_error MATCHES "undefined reference|unresolved external|undefined symbol")
-            # The function as its solution declares it, and the linker's
-            # words without the checker's file that made the call.
-            file(READ "${project_dir}/exercises/write/${exercise}/solution.cpp" solution)
-            string(REGEX MATCH "\n[A-Za-z][^\n]* ${exercise}\\([^)]*\\)" expected "${solution}")
-            string(REGEX REPLACE "[ \t\r\n]+" " " expected "${expected}")
-            string(STRIP "${expected}" expected)
-            say("    The signature of ${exercise} was changed: the checker calls it as
-        ${expected}
-    Keep its name, its parameters and its return type as they are, outside any
-    namespace."
-                "    Potpis funkcije ${exercise} je promijenjen: provjera je poziva kao
-        ${expected}
-    Zadržite njezino ime, parametre i povratni tip i ne stavljajte je u imenski
-    prostor.")
         elseif(first_error MATCHES "invalid type argument of unary|indirection requires pointer operand|illegal indirection")
             say("    A * is put before something that is not a pointer: a reference, or a
     number. Through a reference, write the name alone: prvi, not *prvi."
