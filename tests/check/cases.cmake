@@ -9,6 +9,8 @@
 # ("starter-crlf", "starter-bom", "starter-no-final-newline",
 # "starter-blank-lines"), "solution" (its solution.cpp, which the READMEs
 # show), "missing", "empty", "folder" (a folder where the file should be),
+# "fifo" (a named pipe), "dev-zero" (a link to /dev/zero), "huge" (over
+# 1 MiB), "solution-long-comment" (the solution behind a 30 KB comment),
 # or a file of mistakes/; the others are not checked at all. EVERY names the
 # file for every writing exercise of exercises/list.txt, and its words are
 # sought in each one's part, <name> standing for the exercise's name. The
@@ -277,6 +279,23 @@ check_case(starter_missing
 check_case(starter_unreadable
     zamijeni folder "cannot be read"
     podijeli solution "podijeli.cpp: solved")
+# No file a learner saves stops the check, whatever its size, kind or
+# encoding: each gets its own verdict, and the others are checked.
+check_case(files_of_every_kind
+    zamijeni fifo "this is not an ordinary file"
+    podijeli dev-zero "this is not an ordinary file"
+    zamijeniReferencama zamijeniReferencama.utf16.cpp "the file is saved as UTF-16"
+        NOT "null character"
+    output "Solved: 0 of 3.")
+check_case(long_comment STATUS solved EVERY solution-long-comment "<name>.cpp: solved")
+check_case(huge_file
+    zamijeni huge "the file is larger than 1 MiB"
+    podijeli solution "podijeli.cpp: solved")
+# A gdb that cannot trace leaves the report whole.
+check_case(gdb_fails ENV GDB=/bin/false
+    zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost"
+        "The step page of this case could not be made"
+    output "Solved: 0 of 1.")
 
 # What is built follows what the file holds: an older, wrong file put over a
 # solved one is checked anew; a build tree with a spoiled cache is made again;

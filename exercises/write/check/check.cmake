@@ -336,7 +336,11 @@ function(step_page exercise)
     string(APPEND arguments ", 'exercise': {'number': ${number}, 'title': {'en': ${en}, 'hr': ${hr}}}")
     # The trace's own deadlines end it well before trace_run's.
     trace_run(traced said "${gdb_program}" "${arguments}" "${build_dir}/${exercise}_driver")
-    string(REGEX MATCH "[^\n]*$" summary "${said}")
+    # Its last line (a gdb that says nothing, such as /bin/false, leaves none).
+    set(summary "${traced}")
+    if(NOT said STREQUAL "")
+        string(REGEX MATCH "[^\n]+$" summary "${said}")
+    endif()
     if(NOT traced EQUAL 0 OR NOT summary MATCHES "^${exercise}\\.trace\\.js: [0-9]+ steps$")
         if(traced STREQUAL "Process terminated due to timeout")
             set(summary "gdb did not end within 60 seconds")
