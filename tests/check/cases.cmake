@@ -253,6 +253,20 @@ check_case(leaves_a_sleeping_child
     zamijeni zamijeni.forks.cpp "left processes running" NOT "did not return")
 check_case(leaves_spinning_children
     zamijeni zamijeni.spins-children.cpp "left processes running" NOT "solved")
+# Killing its parent reaches only the case's keeper (as root, where the
+# case runs as nobody, not even that): either way the child it left ends.
+check_case(kills_its_judge
+    zamijeni zamijeni.kills-judge.cpp "Call:      zamijeni(&prvi, &drugi)" NOT "solved"
+        NOT "did not return")
+check_case(stops_its_judge STATUS solved
+    zamijeni zamijeni.stops-judge.cpp "zamijeni.cpp: solved")
+check_case(fork_bomb
+    zamijeni zamijeni.fork-bomb.cpp "left processes running" NOT "started all 300")
+check_case(fills_the_disk
+    zamijeni zamijeni.fills-disk.cpp "wrote files of more than 16 MiB in all")
+check_case(includes_dev_zero
+    zamijeni zamijeni.includes-dev-zero.cpp "does not compile" "error" NOT "Building CXX"
+    podijeli solution "podijeli.cpp: solved")
 check_case(slow_but_right STATUS solved
     podijeli podijeli.slow.cpp "podijeli.cpp: solved")
 check_case(forged_verdict

@@ -488,7 +488,7 @@ vježbu:
         first_message(first_error "${build_lines}"
             "multiple definition|undefined reference|unresolved external|undefined symbol|duplicate symbol")
         if(first_error STREQUAL "")
-            first_message(first_error "${build_lines}" "error( [A-Z]+[0-9]+)?:")
+            first_message(first_error "${build_lines}" "error( [A-Z]+[0-9]+)?:|: out of memory")
         endif()
         if(first_error STREQUAL "")
             set(first_error "${build_output}")

@@ -13,6 +13,11 @@
 // means, in the learner's language; nothing where it has nothing to add.
 // <declaration> is a file that declares the function as the checker calls
 // it (the exercise's solution.cpp, else its driver.cpp).
+//     learner limit <compiler> <argument>...
+// runs the compiler on a learner's file (as its launcher) fenced: 1 GiB of
+// memory, 60 seconds of CPU time and of wall-clock time, in a process group
+// of its own that is killed at the deadline, so that a file that includes
+// /dev/zero or a FIFO ends in an error rather than takes the machine.
 #include "check.hpp"
 
 #include <algorithm>
@@ -30,8 +35,14 @@
 #ifdef _WIN32
 #include <filesystem>
 #else
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -438,6 +449,52 @@ int explain(const std::string& exercise, check::Language language, const std::st
     return 0;
 }
 
+#ifndef _WIN32
+int limitCompiler(std::vector<std::string> command)
+{
+    constexpr rlim_t memory = rlim_t{1} << 30U;
+    constexpr rlim_t seconds = 60;
+    std::vector<char*> argv;
+    for (std::string& word : command) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t compiler = fork();
+    if (compiler == 0) {
+        setpgid(0, 0);
+        const rlimit memoryLimit{memory, memory};
+        const rlimit timeLimit{seconds, seconds + 1};
+        setrlimit(RLIMIT_AS, &memoryLimit);
+        setrlimit(RLIMIT_CPU, &timeLimit);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    if (compiler < 0) {
+        return 1;
+    }
+    setpgid(compiler, compiler);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(compiler, &status, WNOHANG) != compiler) {
+        if (std::chrono::steady_clock::now() >= end) {
+            kill(-compiler, SIGKILL);
+            waitpid(compiler, &status, 0);
+            std::cerr << "error: the compiler did not finish within " << seconds
+                      << " seconds, and was stopped\n";
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(-compiler, SIGKILL); // whatever it started and left
+    if (WIFSIGNALED(status)) {
+        std::cerr << "error: the compiler was stopped at its limit of 1 GiB of memory or "
+                  << seconds << " seconds of CPU time\n";
+        return 1;
+    }
+    return WEXITSTATUS(status);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -453,7 +510,13 @@ int main(int argc, char** argv)
                        given[3] == "hr" ? check::Language::Croatian : check::Language::English,
                        given[4], given[5], given[6]);
     }
+#ifndef _WIN32
+    if (given.size() > 2 && given[1] == "limit") {
+        return limitCompiler({given.begin() + 2, given.end()});
+    }
+#endif
     std::cerr << "usage: learner copy <source> <copy>\n"
-                 "       learner explain <exercise> en|hr <build output> <copy> <declaration>\n";
+                 "       learner explain <exercise> en|hr <build output> <copy> <declaration>\n"
+                 "       learner limit <compiler> <argument>...\n";
     return 2;
 }
