@@ -335,7 +335,14 @@ function(step_page exercise)
     string(APPEND arguments ", 'before': ${before}, 'arguments': [${case_arguments}]")
     string(APPEND arguments ", 'exercise': {'number': ${number}, 'title': {'en': ${en}, 'hr': ${hr}}}")
     # The trace's own deadlines end it well before trace_run's.
-    trace_run(traced said "${gdb_program}" "${arguments}" "${build_dir}/${exercise}_driver")
+    # gdb itself runs fenced (learner.cpp's trace): 1 GiB, 20 seconds for the
+    # whole traced run, nothing the learner's code started left after it.
+    set(fence "")
+    if(NOT WIN32)
+        set(fence "${build_dir}/learner${EXECUTABLE_SUFFIX}" trace)
+    endif()
+    trace_run(traced said "${gdb_program}" "${arguments}" "${build_dir}/${exercise}_driver"
+              ${fence})
     # Its last line (a gdb that says nothing, such as /bin/false, leaves none).
     set(summary "${traced}")
     if(NOT said STREQUAL "")

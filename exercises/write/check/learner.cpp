@@ -18,6 +18,9 @@
 // memory, 60 seconds of CPU time and of wall-clock time, in a process group
 // of its own that is killed at the deadline, so that a file that includes
 // /dev/zero or a FIFO ends in an error rather than takes the machine.
+//     learner trace <gdb> <argument>...
+// runs gdb for a case's step page the same way, with 20 seconds for the
+// whole traced run, whatever the learner's code started included.
 #include "check.hpp"
 
 #include <algorithm>
@@ -41,6 +44,9 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -450,10 +456,41 @@ int explain(const std::string& exercise, check::Language language, const std::st
 }
 
 #ifndef _WIN32
-int limitCompiler(std::vector<std::string> command)
+// Everything the command started and left, which as a subreaper this
+// process is given: killed and reaped.
+void endChildren()
 {
-    constexpr rlim_t memory = rlim_t{1} << 30U;
-    constexpr rlim_t seconds = 60;
+#ifdef __linux__
+    for (int round = 0; round < 100; ++round) {
+        const std::string self = std::to_string(getpid());
+        std::ifstream list("/proc/" + self + "/task/" + self + "/children");
+        pid_t pid = 0;
+        bool any = false;
+        while (list >> pid) {
+            kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
+            any = true;
+        }
+        int status = 0;
+        while (waitpid(-1, &status, WNOHANG) > 0) {
+        }
+        if (!any) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+#endif
+}
+
+// Runs the command fenced: memory, CPU time and a deadline, its own process
+// group, and, as a subreaper, nothing it started left once it ends.
+int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds,
+               const char* what)
+{
+#ifdef __linux__
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+#endif
     std::vector<char*> argv;
     for (std::string& word : command) {
         argv.push_back(word.data());
@@ -479,16 +516,19 @@ int limitCompiler(std::vector<std::string> command)
         if (std::chrono::steady_clock::now() >= end) {
             kill(-compiler, SIGKILL);
             waitpid(compiler, &status, 0);
-            std::cerr << "error: the compiler did not finish within " << seconds
+            endChildren();
+            std::cerr << "error: " << what << " did not finish within " << seconds
                       << " seconds, and was stopped\n";
             return 1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     kill(-compiler, SIGKILL); // whatever it started and left
+    endChildren();
     if (WIFSIGNALED(status)) {
-        std::cerr << "error: the compiler was stopped at its limit of 1 GiB of memory or "
-                  << seconds << " seconds of CPU time\n";
+        std::cerr << "error: " << what << " was stopped at its limit of "
+                  << (memory >> 20U) << " MiB of memory or " << seconds
+                  << " seconds of CPU time\n";
         return 1;
     }
     return WEXITSTATUS(status);
@@ -511,12 +551,20 @@ int main(int argc, char** argv)
                        given[4], given[5], given[6]);
     }
 #ifndef _WIN32
+    constexpr rlim_t gibibyte = rlim_t{1} << 30U;
     if (given.size() > 2 && given[1] == "limit") {
-        return limitCompiler({given.begin() + 2, given.end()});
+        return runLimited({given.begin() + 2, given.end()}, gibibyte, 60, "the compiler");
+    }
+    if (given.size() > 2 && given[1] == "trace") {
+        // gdb's threads would each take an arena of 64 MiB of address space
+        // (glibc's malloc), a whole gibibyte on a machine with 16 processors.
+        setenv("MALLOC_ARENA_MAX", "2", 1);
+        return runLimited({given.begin() + 2, given.end()}, gibibyte, 20, "gdb");
     }
 #endif
     std::cerr << "usage: learner copy <source> <copy>\n"
                  "       learner explain <exercise> en|hr <build output> <copy> <declaration>\n"
-                 "       learner limit <compiler> <argument>...\n";
+                 "       learner limit <compiler> <argument>...\n"
+                 "       learner trace <gdb> <argument>...\n";
     return 2;
 }
