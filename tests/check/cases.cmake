@@ -267,6 +267,11 @@ check_case(fills_the_disk
 check_case(includes_dev_zero
     zamijeni zamijeni.includes-dev-zero.cpp "does not compile" "error" NOT "Building CXX"
     podijeli solution "podijeli.cpp: solved")
+# Endless output, then an endless loop, traced for its step page: the trace
+# is fenced too, and keeps the output once.
+check_case(prints_then_loops
+    zamijeni zamijeni.prints-then-loops.cpp "did not return within 3 seconds"
+        "Step by step: file:///")
 check_case(slow_but_right STATUS solved
     podijeli podijeli.slow.cpp "podijeli.cpp: solved")
 check_case(forged_verdict
@@ -298,7 +303,7 @@ check_case(starter_unreadable
 check_case(files_of_every_kind
     zamijeni fifo "this is not an ordinary file"
     podijeli dev-zero "this is not an ordinary file"
-    zamijeniReferencama zamijeniReferencama.utf16.cpp "the file is saved as UTF-16"
+    zamijeniReferencama zamijeniReferencama.utf16.txt "the file is saved as UTF-16"
         NOT "null character"
     output "Solved: 0 of 3.")
 check_case(long_comment STATUS solved EVERY solution-long-comment "<name>.cpp: solved")

@@ -123,9 +123,7 @@ Text undefinedBehaviour(const Undefined& found)
 {
     const std::string line = std::to_string(found.line);
     const std::string& what = found.what;
-    const auto after = [&](std::string_view prefix) {
-        return what.substr(prefix.size());
-    };
+    const auto after = [&](std::string_view prefix) { return what.substr(prefix.size()); };
     const auto before = [&](std::string_view start, std::string_view end) {
         const std::size_t from = what.find(start);
         const std::size_t to = what.find(end);
@@ -156,28 +154,35 @@ Text undefinedBehaviour(const Undefined& found)
                     "C++.",
                 "Redak " + line + " računa dijeljenje " + division +
                     ", čiji količnik ne stane u std::int32_t, pa ono u C++-u nema vrijednost."};
-    } else if (what.find("null pointer") != std::string::npos &&
-               what.rfind("store to", 0) == 0) {
-        said = {"Line " + line + " stores a number through a null pointer, which is undefined "
-                                 "behaviour in C++.",
-                "Redak " + line + " sprema broj preko nul-pokazivača, a to je u C++-u "
-                                  "nedefinirano ponašanje."};
+    } else if (what.find("null pointer") != std::string::npos && what.rfind("store to", 0) == 0) {
+        said = {"Line " + line +
+                    " stores a number through a null pointer, which is undefined "
+                    "behaviour in C++.",
+                "Redak " + line +
+                    " sprema broj preko nul-pokazivača, a to je u C++-u "
+                    "nedefinirano ponašanje."};
     } else if (what.find("null pointer") != std::string::npos) {
-        said = {"Line " + line + " reads through a null pointer, which is undefined behaviour "
-                                 "in C++.",
-                "Redak " + line + " čita preko nul-pokazivača, a to je u C++-u nedefinirano "
-                                  "ponašanje."};
+        said = {"Line " + line +
+                    " reads through a null pointer, which is undefined behaviour "
+                    "in C++.",
+                "Redak " + line +
+                    " čita preko nul-pokazivača, a to je u C++-u nedefinirano "
+                    "ponašanje."};
     } else if (what.rfind("execution reached the end of a value-returning function", 0) == 0) {
-        said = {"On line " + line + " the function reaches its end without a return, which "
-                                    "is undefined behaviour in a function that returns a value.",
-                "U retku " + line + " funkcija dolazi do svojega kraja bez naredbe return, a "
-                                    "to je u funkciji koja vraća vrijednost nedefinirano "
-                                    "ponašanje."};
+        said = {"On line " + line +
+                    " the function reaches its end without a return, which "
+                    "is undefined behaviour in a function that returns a value.",
+                "U retku " + line +
+                    " funkcija dolazi do svojega kraja bez naredbe return, a "
+                    "to je u funkciji koja vraća vrijednost nedefinirano "
+                    "ponašanje."};
     } else if (what.find("shift") != std::string::npos) {
-        said = {"Line " + line + " shifts a number by more bits than it has, or shifts a "
-                                 "negative number, which is undefined behaviour in C++.",
-                "Redak " + line + " pomiče broj za više bitova nego što ih ima ili pomiče "
-                                  "negativan broj, a to je u C++-u nedefinirano ponašanje."};
+        said = {"Line " + line +
+                    " shifts a number by more bits than it has, or shifts a "
+                    "negative number, which is undefined behaviour in C++.",
+                "Redak " + line +
+                    " pomiče broj za više bitova nego što ih ima ili pomiče "
+                    "negativan broj, a to je u C++-u nedefinirano ponašanje."};
     } else {
         said = {"On line " + line + ", the sanitizer reports: " + code(after("")) + ".",
                 "U retku " + line + " sanitizer javlja: " + code(after("")) + "."};
@@ -470,8 +475,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     case Ending::DiskLimit:
         header({"the function wrote files of more than " + mebibytes(limits.diskBytes) +
                     " in all, so the check stopped it and deleted them" + inThisCase,
-                "funkcija je zapisala datoteke od ukupno više od " +
-                    mebibytes(limits.diskBytes) +
+                "funkcija je zapisala datoteke od ukupno više od " + mebibytes(limits.diskBytes) +
                     ", pa ju je provjera zaustavila i obrisala ih" + inThisCase});
         caseLines(given);
         break;

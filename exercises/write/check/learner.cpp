@@ -97,8 +97,8 @@ Read readBounded(const std::string& path)
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open is variadic for its mode
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
-        read.problem = errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? "missing"
-                                                                             : "unreadable";
+        read.problem =
+            errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? "missing" : "unreadable";
         return read;
     }
     struct stat about {};
@@ -205,9 +205,8 @@ bool isStarter(const std::vector<std::string>& code)
         return true;
     };
     const auto name = [&] {
-        if (at >= code.size() ||
-            (std::isalpha(static_cast<unsigned char>(code[at].front())) == 0 &&
-             code[at].front() != '_')) {
+        if (at >= code.size() || (std::isalpha(static_cast<unsigned char>(code[at].front())) == 0 &&
+                                  code[at].front() != '_')) {
             return false;
         }
         ++at;
@@ -313,9 +312,8 @@ std::vector<std::string> functionsDefined(const std::vector<std::string>& code)
             }
             if (end < code.size() && code[end] == "{") {
                 const std::string& name = code[at - 1];
-                found.push_back(name.substr(name.rfind(':') == std::string::npos
-                                                ? 0
-                                                : name.rfind(':') + 1));
+                found.push_back(
+                    name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1));
             }
         }
     }
@@ -370,8 +368,8 @@ Unresolved firstUnresolved(const std::string& output, const std::string& exercis
         std::size_t at = std::string::npos;
         std::size_t length = 0;
         for (const std::string_view marker :
-             {"undefined reference to `", "undefined reference to '", "undefined symbol: ",
-              "unresolved external symbol "}) {
+             {"undefined reference to `", "undefined reference to '",
+              "undefined symbol: ", "unresolved external symbol "}) {
             at = line.find(marker);
             if (at != std::string::npos) {
                 length = marker.size();
@@ -439,15 +437,14 @@ int explain(const std::string& exercise, check::Language language, const std::st
         say({file + " defines no function " + exercise + ", but it does define " + other +
                  ": the checker calls " + exercise + ", by that name. Rename " + other + " to " +
                  exercise + ".",
-             "Datoteka " + file + " ne definira funkciju " + exercise +
-                 ", ali definira funkciju " + other + ": provjera poziva funkciju " + exercise +
-                 ", tim imenom. Preimenujte " + other + " u " + exercise + "."});
+             "Datoteka " + file + " ne definira funkciju " + exercise + ", ali definira funkciju " +
+                 other + ": provjera poziva funkciju " + exercise + ", tim imenom. Preimenujte " +
+                 other + " u " + exercise + "."});
         return 0;
     }
     const std::string expected = declaration(declarationPath, exercise);
-    check::Text changed{
-        "The signature of " + exercise + " was changed: the checker calls it as",
-        "Potpis funkcije " + exercise + " je promijenjen: provjera je poziva kao"};
+    check::Text changed{"The signature of " + exercise + " was changed: the checker calls it as",
+                        "Potpis funkcije " + exercise + " je promijenjen: provjera je poziva kao"};
     std::cout << "    " << check::in(language, changed) << '\n';
     std::cout << "        " << expected << '\n';
     say({"Keep its name, its parameters and its return type as they are, outside any namespace.",
@@ -484,8 +481,7 @@ void endChildren()
 
 // Runs the command fenced: memory, CPU time and a deadline, its own process
 // group, and, as a subreaper, nothing it started left once it ends.
-int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds,
-               const char* what)
+int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, const char* what)
 {
 #ifdef __linux__
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
@@ -526,9 +522,8 @@ int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds,
     kill(-compiler, SIGKILL); // whatever it started and left
     endChildren();
     if (WIFSIGNALED(status)) {
-        std::cerr << "error: " << what << " was stopped at its limit of "
-                  << (memory >> 20U) << " MiB of memory or " << seconds
-                  << " seconds of CPU time\n";
+        std::cerr << "error: " << what << " was stopped at its limit of " << (memory >> 20U)
+                  << " MiB of memory or " << seconds << " seconds of CPU time\n";
         return 1;
     }
     return WEXITSTATUS(status);

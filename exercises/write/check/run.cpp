@@ -507,7 +507,8 @@ void endAsAsked(pid_t group)
 template <typename Value> bool readValue(int descriptor, Value& value)
 {
     std::size_t got = 0;
-    auto* bytes = reinterpret_cast<char*>(&value); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    auto* bytes =
+        reinterpret_cast<char*>(&value); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
     while (got < sizeof value) {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
         const ssize_t part = read(descriptor, bytes + got, sizeof value - got);
@@ -586,8 +587,9 @@ std::uint64_t bytesIn(const std::string& folder)
     std::uint64_t bytes = 0;
     std::error_code error;
     int entries = 0;
-    for (fs::recursive_directory_iterator entry(
-             folder, fs::directory_options::skip_permission_denied, error), end;
+    for (fs::recursive_directory_iterator
+             entry(folder, fs::directory_options::skip_permission_denied, error),
+         end;
          !error && entry != end; entry.increment(error)) {
         if (++entries > mostEntries) {
             return ~std::uint64_t{0};
@@ -746,12 +748,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& words)
 Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
               std::chrono::milliseconds deadline)
 {
-    const bool asNobody =
-#ifdef __linux__
-        geteuid() == 0;
-#else
-        false;
-#endif
+    const bool asNobody = geteuid() == 0;
     static const rlim_t othersTasks = tasksOf(asNobody ? nobody : getuid());
     static const bool prepared = [] {
 #ifdef __linux__
@@ -774,8 +771,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     const std::string errPath = driver.workDir + "/err.txt";
     const int out = openFile(outPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
     const int err = openFile(errPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
-    const int program =
-        asNobody ? openFile(driver.program, O_RDONLY | O_CLOEXEC) : -1;
+    const int program = asNobody ? openFile(driver.program, O_RDONLY | O_CLOEXEC) : -1;
     std::array<int, 2> report{-1, -1};
     if (out < 0 || err < 0 || (asNobody && program < 0) || pipe(report.data()) != 0) {
         run.whyNotStarted = std::strerror(errno);
@@ -800,8 +796,8 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         {RLIMIT_NPROC, processes, processes},
         {RLIMIT_CORE, 0, 0},
     };
-    const Start start{&driver.program, program,     argv.data(), envp.data(),
-                      folder.c_str(),  &limits,     asNobody};
+    const Start start{&driver.program, program, argv.data(), envp.data(),
+                      folder.c_str(),  &limits, asNobody};
 
     int why = 0;
     const Started started = startWithRetries(start, {out, err, report[1], -1}, why);

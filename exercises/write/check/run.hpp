@@ -8,8 +8,8 @@
 // keeper; the judge, a subreaper, is given whatever the keeper leaves, and
 // kills it. As root, where the limit on processes does not bind, the driver
 // runs as the user nobody, where it does. Ctrl-C (SIGINT, SIGTERM, SIGHUP)
-// ends the case's processes before the judge itself ends. What it writes on standard output and standard error goes to
-// files, of which only the first bytes are read; what it reports goes on a
+// ends the case's processes before the judge itself ends. What it writes on standard output and
+// standard error goes to files, of which only the first bytes are read; what it reports goes on a
 // channel of its own (driver.hpp), so nothing the learner's code prints can
 // pass for a report. This file is the judge's: no learner's code is linked
 // with it.

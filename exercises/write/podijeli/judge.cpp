@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -128,9 +128,8 @@ unsigned lineWhere(const std::vector<std::string>& code, unsigned skip, Found fo
 
 bool holds(const std::string& line, std::initializer_list<const char*> words)
 {
-    return std::any_of(words.begin(), words.end(), [&](const char* word) {
-        return line.find(word) != std::string::npos;
-    });
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* word) { return line.find(word) != std::string::npos; });
 }
 
 // What a call that should have failed, but crashed or was stopped at
@@ -301,11 +300,11 @@ Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
 int checkDivision(check::Judge& judge, const Division& division)
 {
     const check::Case given = caseOf(division);
-    const std::optional<std::string> line =
-        judge.run(given,
-                  {division.djeljenik, division.djelitelj, division.kolicnikNull ? 1 : 0,
-                   division.ostatakNull ? 1 : 0, kolicnikBefore, ostatakBefore},
-                  [&](const check::Run& run) { return uncheckedOrLate(division, judge.code(), run); });
+    const std::optional<std::string> line = judge.run(
+        given,
+        {division.djeljenik, division.djelitelj, division.kolicnikNull ? 1 : 0,
+         division.ostatakNull ? 1 : 0, kolicnikBefore, ostatakBefore},
+        [&](const check::Run& run) { return uncheckedOrLate(division, judge.code(), run); });
     std::istringstream words(line.value_or(""));
     int returnedNumber = 0;
     std::int32_t kolicnik = 0;
