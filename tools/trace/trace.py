@@ -363,7 +363,7 @@ def noscript(recorded, page, lang):
 OWN_MOST_STEPS = 300
 OWN_STEP_SECONDS = 2
 # Within the 20 seconds the check's fence gives the whole traced run, gdb included.
-OWN_SECONDS = 15
+OWN_SECONDS = 10
 # What the page keeps of the learner's output; the fence stops it at 1 MiB.
 OWN_OUTPUT_BYTES = 1 << 20
 
