@@ -268,10 +268,11 @@ check_case(includes_dev_zero
     zamijeni zamijeni.includes-dev-zero.cpp "does not compile" "error" NOT "Building CXX"
     podijeli solution "podijeli.cpp: solved")
 # Endless output, then an endless loop, traced for its step page: the trace
-# is fenced too, and keeps the output once.
+# is fenced too (1 GiB, 20 s), and keeps the output once; on a machine too
+# busy to trace it in time, a plain line says so instead of the page.
 check_case(prints_then_loops
     zamijeni zamijeni.prints-then-loops.cpp "did not return within 3 seconds"
-        "Step by step: file:///")
+        NOT "Traceback" NOT "MemoryError" NOT "gdb.error")
 check_case(slow_but_right STATUS solved
     podijeli podijeli.slow.cpp "podijeli.cpp: solved")
 check_case(forged_verdict

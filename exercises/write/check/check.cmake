@@ -139,12 +139,31 @@ macro(configure)
         OUTPUT_VARIABLE configure_output
         ERROR_VARIABLE configure_output)
 endmacro()
-configure()
+# A tree configured with the same options is not configured again: its own
+# build step configures it anew should check/CMakeLists.txt change.
+string(JOIN "\n" configured_with ${configure_options} "${CXX_COMPILER}" "${GENERATOR}" ${usable})
+set(configured 1)
+set(configure_output "")
+if(EXISTS "${build_dir}/CMakeCache.txt" AND EXISTS "${build_dir}/configured-with.txt")
+    file(READ "${build_dir}/configured-with.txt" configured_before)
+    if(configured_before STREQUAL configured_with)
+        set(configured 0)
+    endif()
+endif()
+if(NOT configured EQUAL 0)
+    configure()
+endif()
+if(configured EQUAL 0)
+    file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
+endif()
 if(NOT configured EQUAL 0 AND EXISTS "${build_dir}")
     # A build tree left broken (a cache from another compiler or generator,
     # a file cut short) is made afresh once.
     file(REMOVE_RECURSE "${build_dir}")
     configure()
+endif()
+if(configured EQUAL 0)
+    file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
 endif()
 
 # build(<out> <result> <target>...): builds, a few files at a time, with the compiler's messages in
@@ -152,10 +171,11 @@ endif()
 # the errors and warnings from the search below), and with the paths of the
 # learner's files as the learner knows them.
 string(ASCII 27 escape)
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 function(build out result)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
-                "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --parallel 4 --target ${ARGN}
+                "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --parallel ${cores} --target ${ARGN}
         RESULT_VARIABLE built OUTPUT_VARIABLE output ERROR_VARIABLE output)
     # The linker names the copy the compiler was given; the learner knows
     # the file, and the object file that defined something first is noise.
@@ -175,6 +195,17 @@ if(NOT configured EQUAL 0)
     set(broken "${configure_output}")
 elseif(usable)
     build(judge_output judges_built judges)
+    if(NOT judges_built EQUAL 0 AND NOT configure_output)
+        # Not configured this time, and broken since: made afresh once.
+        file(REMOVE_RECURSE "${build_dir}")
+        configure()
+        if(configured EQUAL 0)
+            file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
+            build(judge_output judges_built judges)
+        else()
+            set(judge_output "${configure_output}")
+        endif()
+    endif()
     if(NOT judges_built EQUAL 0)
         set(broken "${judge_output}")
     endif()
@@ -383,6 +414,17 @@ function(step_page exercise)
     say("    Step by step: file://${page}" "    Korak po korak: file://${page}")
 endfunction()
 
+# Every driver at once first, side by side; each is then built again on its
+# own, which does nothing where this one built it, for its own messages.
+set(drivers "")
+foreach(exercise IN LISTS usable)
+    list(APPEND drivers "${exercise}_driver")
+endforeach()
+set(all_output "")
+if(drivers)
+    build(all_output all_built ${drivers})
+endif()
+
 set(solved 0)
 foreach(exercise IN LISTS exercises)
     message("")
@@ -467,6 +509,8 @@ vježbu:
 
     build(build_output built "${exercise}_driver")
     lines(build_lines "${build_output}")
+    # Its warnings may have come when all were built at once.
+    lines(all_lines "${all_output}")
     # The compiler's warnings on the learner's file, kept from when it was compiled.
     set(warnings_file "${learner_dir}/${exercise}.warnings")
     if(EXISTS "${warnings_file}")
@@ -474,7 +518,7 @@ vježbu:
     else()
         set(warnings "")
         set(in_warning OFF)
-        foreach(line IN LISTS build_lines)
+        foreach(line IN LISTS all_lines build_lines)
             if(line MATCHES "^${shown}[:(][0-9]+.*warning")
                 string(APPEND warnings "    ${line}\n")
                 set(in_warning ON)
