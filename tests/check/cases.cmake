@@ -20,6 +20,8 @@
 # the PATH, in tests/check/, or a path); the case is skipped where it is not
 # installed. STATUS is what the check must end with, "unsolved" unless given.
 # TWICE runs two checks at once in one folder, which must report alike.
+# INTERRUPT sends the check's process group SIGINT, as Ctrl-C does, once
+# the first exercise's case runs; only what it leaves behind is then checked.
 # FIRST runs a check with that file for the first exercise named before
 # the case's own, whose files then carry a time long past; BREAK_CACHE then
 # spoils the build tree's cache. NOT_STARTED runs the first exercise's judge
@@ -273,6 +275,9 @@ check_case(includes_dev_zero
 check_case(prints_then_loops
     zamijeni zamijeni.prints-then-loops.cpp "did not return within 3 seconds"
         NOT "Traceback" NOT "MemoryError" NOT "gdb.error")
+# Ctrl-C while a case runs ends the check and everything the case started.
+check_case(interrupted INTERRUPT
+    zamijeni zamijeni.forks-and-loops.cpp)
 check_case(slow_but_right STATUS solved
     podijeli podijeli.slow.cpp "podijeli.cpp: solved")
 check_case(forged_verdict

@@ -27,6 +27,7 @@ function(check_case name)
     # in a variable of its own, with the part of the report it is sought in.
     set(status unsolved)
     set(twice OFF)
+    set(interrupt OFF)
     set(break_cache OFF)
     set(first_file "")
     set(not_started OFF)
@@ -58,6 +59,8 @@ function(check_case name)
         elseif(argument IN_LIST keywords)
             set(group "${argument}")
             set(expect_file ON)
+        elseif(argument STREQUAL "INTERRUPT")
+            set(interrupt ON)
         elseif(group STREQUAL "STATUS")
             set(status "${argument}")
         elseif(group STREQUAL "ENV")
@@ -200,7 +203,30 @@ function(check_case name)
             list(APPEND check_command "-DONLY=${only}")
         endif()
         list(APPEND check_command -P "${root}/exercises/write/check/check.cmake")
-        if(twice)
+        if(interrupt)
+            # Ctrl-C to the check's whole process group (a session of its
+            # own), as a terminal sends it, once the first exercise's case has
+            # run for a moment (or after a minute): the check may say what it will.
+            list(GET named 0 first)
+            string(SUBSTRING "${first}_driver" 0 15 driver_name)
+            execute_process(
+                COMMAND sh -c "driver=$1 mark=$2; shift 2
+                    setsid \"$@\" >\"$0.out\" 2>&1 & check=$!
+                    exec 2>/dev/null
+                    for wait in $(seq 600); do
+                        for p in /proc/[0-9]*; do
+                            read -r name <$p/comm || continue
+                            [ \"$name\" = \"$driver\" ] &&
+                                tr '\\0' '\\n' <$p/environ | grep -qx \"POKAZIVAC_CHECK_CASE=$mark\" &&
+                                break 2
+                        done
+                        sleep 0.1
+                    done
+                    sleep 0.3; kill -INT -- -$check; wait $check; true"
+                        "${WORK_DIR}/report" "${driver_name}" "${mark}" ${check_command}
+                RESULT_VARIABLE reported)
+            file(READ "${WORK_DIR}/report.out" report)
+        elseif(twice)
             # Two checks at once in the same folder, each writing to a file.
             execute_process(
                 COMMAND sh -c "\"$@\" >\"$0.1\" 2>&1 & \"$@\" >\"$0.2\" 2>&1; s=$?; wait $! && exit $s"
@@ -214,6 +240,9 @@ function(check_case name)
         endif()
         if(NOT reported EQUAL 0)
             message(FATAL_ERROR "the check itself failed (${reported}):\n${report}")
+        endif()
+        if(interrupt)
+            break()
         endif()
         execute_process(
             COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/solved.txt"
@@ -291,7 +320,12 @@ function(check_case name)
     endif()
 
     # Each exercise's part of the report: from the line that names its file
-    # to the first empty line. Every exercise named must have one.
+    # to the first empty line. Every exercise named must have one, unless
+    # the check was interrupted.
+    if(interrupt)
+        set(named "")
+        set(word_count 0)
+    endif()
     string(PREPEND report "\n")
     foreach(exercise IN LISTS named)
         string(FIND "${report}" "\n${exercise}.cpp: " start)

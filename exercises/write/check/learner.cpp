@@ -479,6 +479,16 @@ void endChildren()
 #endif
 }
 
+// The signal that asked this process to end (Ctrl-C, SIGTERM, a closed
+// terminal): what it runs, in a process group of its own that the terminal
+// does not reach, is ended first.
+volatile std::sig_atomic_t endedBy = 0;
+
+extern "C" void askedToEnd(int signal)
+{
+    endedBy = signal;
+}
+
 // Runs the command fenced: memory, CPU time and a deadline, its own process
 // group, and, as a subreaper, nothing it started left once it ends.
 int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, const char* what)
@@ -495,6 +505,9 @@ int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, 
     const pid_t compiler = fork();
     if (compiler == 0) {
         setpgid(0, 0);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            static_cast<void>(std::signal(signal, SIG_DFL));
+        }
         const rlimit memoryLimit{memory, memory};
         const rlimit timeLimit{seconds, seconds + 1};
         setrlimit(RLIMIT_AS, &memoryLimit);
@@ -506,9 +519,24 @@ int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, 
         return 1;
     }
     setpgid(compiler, compiler);
+    struct sigaction action {};
+    action.sa_handler = askedToEnd; // NOLINT(cppcoreguidelines-pro-type-union-access)
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
     while (waitpid(compiler, &status, WNOHANG) != compiler) {
+        if (endedBy != 0) {
+            kill(-compiler, SIGKILL);
+            waitpid(compiler, &status, 0);
+            endChildren();
+            const int signal = endedBy;
+            static_cast<void>(std::signal(signal, SIG_DFL));
+            static_cast<void>(std::raise(signal));
+            return 128 + signal;
+        }
         if (std::chrono::steady_clock::now() >= end) {
             kill(-compiler, SIGKILL);
             waitpid(compiler, &status, 0);
