@@ -205,25 +205,16 @@ function(check_case name)
         list(APPEND check_command -P "${root}/exercises/write/check/check.cmake")
         if(interrupt)
             # Ctrl-C to the check's whole process group (a session of its
-            # own), as a terminal sends it, once the first exercise's case has
-            # run for a moment (or after a minute): the check may say what it will.
-            list(GET named 0 first)
-            string(SUBSTRING "${first}_driver" 0 15 driver_name)
+            # own, where SIGINT is not ignored as it is for a command the
+            # shell puts in the background), as a terminal sends it, once the case of the first
+            # exercise says, in a file "running" of the case's folder, that it
+            # runs (or after a minute): the check may say what it will.
             execute_process(
-                COMMAND sh -c "driver=$1 mark=$2; shift 2
-                    setsid \"$@\" >\"$0.out\" 2>&1 & check=$!
-                    exec 2>/dev/null
-                    for wait in $(seq 600); do
-                        for p in /proc/[0-9]*; do
-                            read -r name <$p/comm || continue
-                            [ \"$name\" = \"$driver\" ] &&
-                                tr '\\0' '\\n' <$p/environ | grep -qx \"POKAZIVAC_CHECK_CASE=$mark\" &&
-                                break 2
-                        done
-                        sleep 0.1
-                    done
-                    sleep 0.3; kill -INT -- -$check; wait $check; true"
-                        "${WORK_DIR}/report" "${driver_name}" "${mark}" ${check_command}
+                COMMAND sh -c "running=$1/learner/case/running; shift
+                    setsid env --default-signal=INT \"$@\" >\"$0.out\" 2>&1 & check=$!
+                    for wait in $(seq 1200); do [ -e \"$running\" ] && break; sleep 0.05; done
+                    kill -INT -$check; wait $check; true"
+                        "${WORK_DIR}/report" "${WORK_DIR}" ${check_command}
                 RESULT_VARIABLE reported)
             file(READ "${WORK_DIR}/report.out" report)
         elseif(twice)
