@@ -209,6 +209,17 @@ check_case(held_back_more
         "shifts a number by more bits than it has, or shifts a negative number"
     podijeli podijeli.null-checked-late.cpp
         "The check for a null pointer comes too late: line 10 stores through the pointer before line 12")
+# The trace of a step page, at its edges: a stack too large for gdb to read,
+# a trap raised, undefined behaviour before main; each told in plain words.
+check_case(trace_edges
+    zamijeni zamijeni.big-stack.cpp "SIGSEGV"
+        "The step page of this case could not be made: gdb cannot read the learner's variables"
+        NOT "MemoryError")
+check_case(trace_edges_more
+    zamijeni zamijeni.raises-sigtrap.cpp "SIGTRAP, a trap" "Step by step: file:///")
+check_case(undefined_before_main
+    zamijeni zamijeni.constructor-crashes.cpp "stores a number through a null pointer"
+        "This happened before main began" NOT "Traceback")
 check_case(crash_croatian ENV LANG=hr_HR.UTF-8
     zamijeni zamijeni.recurses.cpp "zamijeni.cpp: funkcija se srušila"
         "SIGSEGV, segmentacijska pogreška")

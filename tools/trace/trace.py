@@ -506,6 +506,9 @@ def trace_own(arguments):
                                   signal=signals[0]))
                 steps.append({"line": None, "frames": [], "output": recorder.count(),
                               "signal": signals[0]})
+        except gdb.MemoryError:
+            raise gdb.GdbError("gdb cannot read the learner's variables: the stack is larger than "
+                               "the memory it may use (an array too large for it?)") from None
         finally:
             if alive():
                 gdb.execute("kill", to_string=True)
@@ -529,7 +532,13 @@ def time_now():
 
 
 def main_own(arguments):
-    recorded = trace_own(arguments)
+    try:
+        recorded = trace_own(arguments)
+    except gdb.GdbError as error:
+        # Why there is no page, as the check's report says it: the words alone.
+        print(error)
+        gdb.execute("quit 1")
+        return
     recorded["exercise"] = arguments.get("exercise")
     recorded["croatian"] = {}
     recorded["key_steps"] = []

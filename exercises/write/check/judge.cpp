@@ -79,6 +79,12 @@ std::string signalLine(Language language, int signal)
     } else if (signal == SIGILL) {
         words = {"SIGILL, an illegal instruction", "SIGILL, nedopuštena instrukcija"};
     }
+#ifdef SIGTRAP
+    if (signal == SIGTRAP) {
+        words = {"SIGTRAP, a trap: a breakpoint left in the code, or" + next + "raise(SIGTRAP)",
+                 "SIGTRAP, zamka: točka prekida ostavljena u kodu ili" + next + "raise(SIGTRAP)"};
+    }
+#endif
 #ifdef SIGBUS
     if (signal == SIGBUS) {
         words = {"SIGBUS, a bus error: an access to memory at an address" + next +
@@ -457,6 +463,15 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                 "funkcija je učinila nešto što je u C++-u nedefinirano" + inThisCase});
         caseLines(given);
         paragraph(in(language_, undefinedBehaviour(result.undefined)));
+        if (!result.mainBegan) {
+            paragraph(in(language_,
+                         {"This happened before main began, in code outside any function, such "
+                          "as a global variable's constructor: the file must hold only the "
+                          "function (and what it needs).",
+                          "To se dogodilo prije nego što je počeo main, u kodu izvan svake "
+                          "funkcije, primjerice u konstruktoru globalne varijable: datoteka smije "
+                          "sadržavati samo funkciju (i ono što joj treba)."}));
+        }
         if (crash) {
             if (const Text said = crash(result); !said.english.empty()) {
                 paragraph(in(language_, said));
