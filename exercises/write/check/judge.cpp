@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -132,10 +134,10 @@ Text undefinedBehaviour(const Undefined& found)
     const auto after = [&](std::string_view prefix) { return what.substr(prefix.size()); };
     const auto before = [&](std::string_view start, std::string_view end) {
         const std::size_t from = what.find(start);
-        const std::size_t to = what.find(end);
-        return from == std::string::npos || to == std::string::npos || to < from
+        const std::size_t until = what.find(end);
+        return from == std::string::npos || until == std::string::npos || until < from
                    ? std::string()
-                   : what.substr(from + start.size(), to - from - start.size());
+                   : what.substr(from + start.size(), until - from - start.size());
     };
     Text said;
     if (what.rfind("signed integer overflow: ", 0) == 0) {
@@ -201,6 +203,30 @@ Text undefinedBehaviour(const Undefined& found)
     return said;
 }
 
+// Spaces over the characters of text from from to until (or its end), its
+// line breaks kept.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from, then until, as substr takes them
+void blank(std::string& text, std::size_t from, std::size_t until)
+{
+    for (std::size_t index = from; index < until && index < text.size(); ++index) {
+        if (text[index] != '\n') {
+            text[index] = ' ';
+        }
+    }
+}
+
+// Where a string or character literal that begins at start ends: after its
+// closing quote, or at the end of its line.
+std::size_t afterLiteral(const std::string& text, std::size_t start)
+{
+    const char quote = text[start];
+    std::size_t index = start + 1;
+    while (index < text.size() && text[index] != quote && text[index] != '\n') {
+        index += text[index] == '\\' ? std::size_t{2} : std::size_t{1};
+    }
+    return index + 1;
+}
+
 } // namespace
 
 std::vector<std::string> codeLines(const std::string& path)
@@ -212,47 +238,22 @@ std::vector<std::string> codeLines(const std::string& path)
     text.resize(static_cast<std::size_t>(file.gcount()));
     // Comments become spaces, their line breaks kept; string and character
     // literals are left as they are, so that "//" in one starts no comment.
-    enum class In : std::uint8_t { Code, Line, Block, String, Character } state = In::Code;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        char& here = text[index];
+    std::size_t index = 0;
+    while ((index = text.find_first_of("/\"'", index)) != std::string::npos) {
         const char next = index + 1 < text.size() ? text[index + 1] : '\0';
-        switch (state) {
-        case In::Code:
-            if (here == '/' && next == '/') {
-                state = In::Line;
-                here = ' ';
-            } else if (here == '/' && next == '*') {
-                state = In::Block;
-                here = ' ';
-                text[++index] = ' ';
-            } else if (here == '"') {
-                state = In::String;
-            } else if (here == '\'') {
-                state = In::Character;
-            }
-            break;
-        case In::Line:
-            state = here == '\n' ? In::Code : In::Line;
-            here = here == '\n' ? here : ' ';
-            break;
-        case In::Block:
-            if (here == '*' && next == '/') {
-                state = In::Code;
-                here = ' ';
-                text[++index] = ' ';
-            } else if (here != '\n') {
-                here = ' ';
-            }
-            break;
-        case In::String:
-        case In::Character:
-            if (here == '\\') {
-                ++index;
-            } else if (here == (state == In::String ? '"' : '\'') || here == '\n') {
-                state = In::Code;
-            }
-            break;
+        std::size_t end = index + 1;
+        if (text[index] != '/') {
+            end = afterLiteral(text, index);
+        } else if (next == '/') {
+            end = text.find('\n', index);
+            end = end == std::string::npos ? text.size() : end;
+            blank(text, index, end);
+        } else if (next == '*') {
+            end = text.find("*/", index + 2);
+            end = end == std::string::npos ? text.size() : end + 2;
+            blank(text, index, end);
         }
+        index = end;
     }
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -459,8 +460,8 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         break;
     case Ending::Undefined:
         keepCase(given);
-        header({"the function did something that C++ leaves undefined" + inThisCase,
-                "funkcija je učinila nešto što je u C++-u nedefinirano" + inThisCase});
+        header({"the function did something that C++\nleaves undefined" + inThisCase,
+                "funkcija je učinila nešto što je u C++-u\nnedefinirano" + inThisCase});
         caseLines(given);
         paragraph(in(language_, undefinedBehaviour(result.undefined)));
         if (!result.mainBegan) {
@@ -479,19 +480,19 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         }
         break;
     case Ending::ParentKilled:
-        header({"the function killed the process that started it, so the check ended it "
+        header({"the function killed the process that started it, so the check ended it\n"
                 "and everything it had started (does it call kill with getppid()?)" +
                     inThisCase,
-                "funkcija je ubila proces koji ju je pokrenuo, pa je provjera zaustavila "
+                "funkcija je ubila proces koji ju je pokrenuo, pa je provjera zaustavila\n"
                 "nju i sve što je ona pokrenula (poziva li funkcija kill s getppid()?)" +
                     inThisCase});
         caseLines(given);
         break;
     case Ending::DiskLimit:
         header({"the function wrote files of more than " + mebibytes(limits.diskBytes) +
-                    " in all, so the check stopped it and deleted them" + inThisCase,
+                    " in all,\nso the check stopped it and deleted them" + inThisCase,
                 "funkcija je zapisala datoteke od ukupno više od " + mebibytes(limits.diskBytes) +
-                    ", pa ju je provjera zaustavila i obrisala ih" + inThisCase});
+                    ",\npa ju je provjera zaustavila i obrisala ih" + inThisCase});
         caseLines(given);
         break;
     case Ending::NotStarted: {

@@ -195,49 +195,54 @@ std::vector<std::string> tokens(const std::string& text)
 // return false.
 bool isStarter(const std::vector<std::string>& code)
 {
-    std::size_t at = 0;
-    const auto is = [&](std::string_view token) { return at < code.size() && code[at] == token; };
+    std::size_t place = 0;
+    const auto sees = [&](std::string_view token) {
+        return place < code.size() && code[place] == token;
+    };
     const auto take = [&](std::string_view token) {
-        if (!is(token)) {
+        if (!sees(token)) {
             return false;
         }
-        ++at;
+        ++place;
         return true;
     };
     const auto name = [&] {
-        if (at >= code.size() || (std::isalpha(static_cast<unsigned char>(code[at].front())) == 0 &&
-                                  code[at].front() != '_')) {
+        if (place >= code.size() ||
+            (std::isalpha(static_cast<unsigned char>(code[place].front())) == 0 &&
+             code[place].front() != '_')) {
             return false;
         }
-        ++at;
+        ++place;
         return true;
     };
-    while (is("#")) {
+    while (sees("#")) {
         if (!(take("#") && take("include") && take("<") && name() && take(">"))) {
             return false;
         }
     }
-    if (!(name() && name() && take("("))) {
+    // Its type, then its name.
+    const bool typed = name();
+    if (!(typed && name() && take("("))) {
         return false;
     }
-    while (at < code.size() && code[at] != ")" && code[at] != "(") {
-        ++at;
+    while (place < code.size() && code[place] != ")" && code[place] != "(") {
+        ++place;
     }
     if (!(take(")") && take("{"))) {
         return false;
     }
     int marked = 0;
-    while (is("static_cast")) {
+    while (sees("static_cast")) {
         if (!(take("static_cast") && take("<") && take("void") && take(">") && take("(") &&
               name() && take(")") && take(";"))) {
             return false;
         }
         ++marked;
     }
-    if (is("return") && !(take("return") && take("false") && take(";"))) {
+    if (sees("return") && !(take("return") && take("false") && take(";"))) {
         return false;
     }
-    return marked > 0 && take("}") && at == code.size();
+    return marked > 0 && take("}") && place == code.size();
 }
 
 bool whitespaceOnly(std::string_view text)
@@ -256,6 +261,7 @@ std::string readAll(const std::string& path)
     return text;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): each named as the command line gives it
 int copy(const std::string& source, const std::string& copyPath)
 {
     Read read = readBounded(source);
@@ -293,27 +299,39 @@ int copy(const std::string& source, const std::string& copyPath)
     return 0;
 }
 
+// Where the parentheses that open at the token open close: the token after
+// the closing one.
+std::size_t afterParentheses(const std::vector<std::string>& code, std::size_t open)
+{
+    int parentheses = 1;
+    std::size_t end = open + 1;
+    for (; end < code.size() && parentheses > 0; ++end) {
+        if (code[end] == "(") {
+            ++parentheses;
+        } else if (code[end] == ")") {
+            --parentheses;
+        }
+    }
+    return end;
+}
+
 // The names the code defines as functions at namespace level: a name, its
 // parentheses, then a body.
 std::vector<std::string> functionsDefined(const std::vector<std::string>& code)
 {
     std::vector<std::string> found;
     int depth = 0;
-    for (std::size_t at = 0; at < code.size(); ++at) {
-        if (code[at] == "{") {
+    for (std::size_t place = 0; place < code.size(); ++place) {
+        if (code[place] == "{") {
             ++depth;
-        } else if (code[at] == "}") {
+        } else if (code[place] == "}") {
             --depth;
-        } else if (depth == 0 && code[at] == "(" && at > 0) {
-            int parentheses = 1;
-            std::size_t end = at + 1;
-            for (; end < code.size() && parentheses > 0; ++end) {
-                parentheses += code[end] == "(" ? 1 : code[end] == ")" ? -1 : 0;
-            }
+        } else if (depth == 0 && code[place] == "(" && place > 0) {
+            const std::size_t end = afterParentheses(code, place);
             if (end < code.size() && code[end] == "{") {
-                const std::string& name = code[at - 1];
-                found.push_back(
-                    name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1));
+                const std::string& name = code[place - 1];
+                const std::size_t colon = name.rfind(':');
+                found.push_back(name.substr(colon == std::string::npos ? 0 : colon + 1));
             }
         }
     }
@@ -322,6 +340,7 @@ std::vector<std::string> functionsDefined(const std::vector<std::string>& code)
 
 // The function as the checker calls it: its declaration in the file, from
 // the line that names it up to its closing parenthesis, spaces made one.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): each named as the command line gives it
 std::string declaration(const std::string& path, const std::string& exercise)
 {
     const std::string text = readAll(path);
@@ -353,6 +372,7 @@ struct Unresolved {
     bool fromLearner = false;
 };
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): each named as the command line gives it
 Unresolved firstUnresolved(const std::string& output, const std::string& exercise)
 {
     Unresolved found;
@@ -365,28 +385,32 @@ Unresolved firstUnresolved(const std::string& output, const std::string& exercis
         end = end == std::string::npos ? output.size() : end;
         const std::string line = output.substr(start, end - start);
         start = end + 1;
-        std::size_t at = std::string::npos;
+        std::size_t markerAt = std::string::npos;
         std::size_t length = 0;
         for (const std::string_view marker :
              {"undefined reference to `", "undefined reference to '",
               "undefined symbol: ", "unresolved external symbol "}) {
-            at = line.find(marker);
-            if (at != std::string::npos) {
+            markerAt = line.find(marker);
+            if (markerAt != std::string::npos) {
                 length = marker.size();
                 break;
             }
         }
-        if (at == std::string::npos) {
+        if (markerAt == std::string::npos) {
             context = line;
             continue;
         }
-        std::string symbol = line.substr(at + length);
+        std::string symbol = line.substr(markerAt + length);
         while (!symbol.empty() && (symbol.back() == '\'' || symbol.back() == '\r')) {
             symbol.pop_back();
         }
         // lld names the caller on the lines after; GNU ld on this line, or the one before.
         const std::string next = output.substr(start, output.find('\n', start) - start);
-        const std::string where = context + "\n" + line.substr(0, at) + "\n" + next;
+        std::string where = context;
+        where += "\n";
+        where += line.substr(0, markerAt);
+        where += "\n";
+        where += next;
         found.symbol = symbol;
         found.fromLearner = (where.find(learnerObject) != std::string::npos ||
                              where.find(learnerFile) != std::string::npos) &&
@@ -396,8 +420,11 @@ Unresolved firstUnresolved(const std::string& output, const std::string& exercis
     return found;
 }
 
+// Each named as the command line gives it.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters)
 int explain(const std::string& exercise, check::Language language, const std::string& outputPath,
             const std::string& copyPath, const std::string& declarationPath)
+// NOLINTEND(bugprone-easily-swappable-parameters)
 {
     const std::string output = readAll(outputPath);
     const std::string file = exercise + ".cpp";
@@ -443,8 +470,9 @@ int explain(const std::string& exercise, check::Language language, const std::st
         return 0;
     }
     const std::string expected = declaration(declarationPath, exercise);
-    check::Text changed{"The signature of " + exercise + " was changed: the checker calls it as",
-                        "Potpis funkcije " + exercise + " je promijenjen: provjera je poziva kao"};
+    const check::Text changed{
+        "The signature of " + exercise + " was changed: the checker calls it as",
+        "Potpis funkcije " + exercise + " je promijenjen: provjera je poziva kao"};
     std::cout << "    " << check::in(language, changed) << '\n';
     std::cout << "        " << expected << '\n';
     say({"Keep its name, its parameters and its return type as they are, outside any namespace.",
@@ -458,9 +486,10 @@ int explain(const std::string& exercise, check::Language language, const std::st
 void endChildren()
 {
 #ifdef __linux__
+    const std::string self = std::to_string(getpid());
+    const std::string children = "/proc/" + self + "/task/" + self + "/children";
     for (int round = 0; round < 100; ++round) {
-        const std::string self = std::to_string(getpid());
-        std::ifstream list("/proc/" + self + "/task/" + self + "/children");
+        std::ifstream list(children);
         pid_t pid = 0;
         bool any = false;
         while (list >> pid) {
@@ -482,6 +511,7 @@ void endChildren()
 // The signal that asked this process to end (Ctrl-C, SIGTERM, a closed
 // terminal): what it runs, in a process group of its own that the terminal
 // does not reach, is ended first.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler's flag
 volatile std::sig_atomic_t endedBy = 0;
 
 extern "C" void askedToEnd(int signal)
@@ -498,6 +528,7 @@ int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, 
     prctl(PR_SET_CHILD_SUBREAPER, 1);
 #endif
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (std::string& word : command) {
         argv.push_back(word.data());
     }

@@ -16,6 +16,7 @@
 #include <ios>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -39,7 +40,9 @@
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
-extern char** environ; // NOLINT(readability-redundant-declaration): POSIX declares it nowhere
+// POSIX's environment, which no header declares.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,readability-redundant-declaration)
+extern char** environ;
 #endif
 
 namespace check {
@@ -255,6 +258,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
 
 // The signal that asked the judge to end (Ctrl-C, SIGTERM, a closed
 // terminal), if one did: the case's processes are ended first.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler's flag
 volatile std::sig_atomic_t endedBy = 0;
 
 extern "C" void askedToEnd(int signal)
@@ -845,8 +849,8 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         run.ending = Ending::Undefined;
     }
     std::filesystem::remove_all(folder, ignored);
-    std::remove(outPath.c_str());
-    std::remove(errPath.c_str());
+    static_cast<void>(std::remove(outPath.c_str()));
+    static_cast<void>(std::remove(errPath.c_str()));
     return run;
 }
 
@@ -879,12 +883,12 @@ Undefined undefinedIn(const std::string& report)
         end = end == std::string::npos ? report.size() : end;
         const std::string line = report.substr(start, end - start);
         start = end + 1;
-        const std::size_t at = line.find(marker);
-        if (at == std::string::npos) {
+        const std::size_t markerAt = line.find(marker);
+        if (markerAt == std::string::npos) {
             continue;
         }
         // <file>:<line>:<column>, the file's name perhaps holding colons itself.
-        const std::string where = line.substr(0, at);
+        const std::string where = line.substr(0, markerAt);
         const std::size_t column = where.rfind(':');
         const std::size_t row = column == std::string::npos || column == 0
                                     ? std::string::npos
@@ -899,7 +903,7 @@ Undefined undefinedIn(const std::string& report)
         }
         found.file = where.substr(0, row);
         found.line = static_cast<unsigned>(std::stoul(number));
-        found.what = line.substr(at + marker.size());
+        found.what = line.substr(markerAt + marker.size());
         return found;
     }
     return found;

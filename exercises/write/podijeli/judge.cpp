@@ -2,9 +2,11 @@
 // two pointers and returns true, or returns false and stores nothing.
 #include "judge.hpp"
 #include "check.hpp"
+#include "run.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
