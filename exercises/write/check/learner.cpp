@@ -527,12 +527,9 @@ int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, 
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
     prctl(PR_SET_CHILD_SUBREAPER, 1);
 #endif
-    std::vector<char*> argv;
-    argv.reserve(command.size() + 1);
-    for (std::string& word : command) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv(command.size() + 1, nullptr);
+    std::transform(command.begin(), command.end(), argv.begin(),
+                   [](std::string& word) { return word.data(); });
     const pid_t compiler = fork();
     if (compiler == 0) {
         setpgid(0, 0);
