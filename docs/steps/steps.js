@@ -17,6 +17,7 @@
         "A real run of the program under gdb, one line at a time. Step with the buttons or the slider; " +
         "← and → step too, and Home and End on a step button.",
       otherLanguage: "Hrvatski",
+      lesson: "← Back to the lesson: Watching it run",
       controls: "Steps",
       first: "First",
       back: "← Back",
@@ -130,7 +131,7 @@
           : `The run was stopped after a line ran for more than ${stopped.seconds} seconds, and this page shows the steps before it: an endless loop is the usual cause.`,
       missing: (file) =>
         [`This page's run, ${file}, did not load: it is missing or broken beside the page. `,
-          "Make it again with ", "cmake -P tools/trace/remake.cmake", ". Until then, here is what the page shows without JavaScript."],
+          "Make it again with ", "python3 tools/update.py", ". Until then, here is what the page shows without JavaScript."],
     },
     hr: {
       heading: "pokazivac, korak po korak",
@@ -142,6 +143,7 @@
         "Stvarno izvođenje programa u gdb-u, redak po redak. Korake birate gumbima ili klizačem; " +
         "korak mijenjaju i tipke ← i →, a na gumbu koraka i Home i End.",
       otherLanguage: "English",
+      lesson: "← Natrag na lekciju: Izvođenje korak po korak",
       controls: "Koraci",
       first: "Prvi",
       back: "← Natrag",
@@ -257,7 +259,7 @@
           : `Izvođenje je zaustavljeno nakon što se jedan redak izvodio dulje od ${stopped.seconds} sekunde, a ova stranica prikazuje korake prije njega: uzrok je obično beskonačna petlja.`,
       missing: (file) =>
         [`Izvođenje koje ova stranica prikazuje, ${file}, nije se učitalo: pokraj stranice nedostaje ili je oštećeno. `,
-          "Ponovno ga napravite naredbom ", "cmake -P tools/trace/remake.cmake", ". Dotad je ovdje ono što stranica prikazuje bez JavaScripta."],
+          "Ponovno ga napravite naredbom ", "python3 tools/update.py", ". Dotad je ovdje ono što stranica prikazuje bez JavaScripta."],
     },
   };
 
@@ -354,8 +356,10 @@
         ? element("strong", { "aria-current": "page" }, pageTitle(trace.exercise))
         : element("a", { href: pageFile(name, lang) }, name)));
   }
+  // The lesson's chapter that lists these pages, in the page's language.
+  const lessonLink = element("a", { href: lang === "en" ? "../watching.md" : "../watching.hr.md" }, t.lesson);
   if (trace.own) nav.append(languageLink);
-  else nav.append(pageLinks, languageLink);
+  else nav.append(pageLinks, languageLink, lessonLink);
 
   // The other pages' titles, from their traces: each is loaded in turn, read
   // and put back, so that window.TRACE stays this page's.

@@ -1,19 +1,21 @@
 # The cases the exercise check is held to, one test each (check.<name>):
 #   check_case(<name> [STATUS solved|unsolved] [ENV <VARIABLE=value>...]
-#              [PRINTED_IN <README>] [COMPILER <c++>] [TWICE] [FIRST <file>]
+#              [PRINTED_IN <document>] [COMPILER <c++>] [TWICE] [FIRST <file>]
 #              [BREAK_CACHE] [EVERY <file> [NOT] <words>...]
 #              [<exercise> <file> [NOT] <words>...]... [output [NOT] <words>...]
 #              [NOT_STARTED [NOT] <words>...])
 # Each exercise named is checked with its file: "starter" (the one in
 # exercises/write/<exercise>/), the starter as an editor may save it
 # ("starter-crlf", "starter-bom", "starter-no-final-newline",
-# "starter-blank-lines"), "solution" (its solution.cpp, which the READMEs
-# show), "missing", "empty", "folder" (a folder where the file should be),
+# "starter-blank-lines"), "solution" (its solution.cpp, which the lesson
+# links), "missing", "empty", "folder" (a folder where the file should be),
 # "fifo" (a named pipe), "dev-zero" (a link to /dev/zero), "huge" (over
 # 1 MiB), "solution-long-comment" (the solution behind a 30 KB comment),
 # or a file of mistakes/; the others are not checked at all. EVERY names the
 # file for every writing exercise of exercises/list.txt, and its words are
-# sought in each one's part, <name> standing for the exercise's name. The
+# sought in each one's part, <name> standing for the exercise's name. In
+# any word, <count> stands for the number of exercises the case checks: with
+# EVERY, every writing exercise of the list. The
 # part of the report on each exercise named must hold each of its words, and
 # the whole report each of output's; a word behind NOT it must not hold.
 # COMPILER names the compiler to check with, instead of the project's (on
@@ -27,12 +29,12 @@
 # spoils the build tree's cache. NOT_STARTED runs the first exercise's judge
 # with a driver it may not run, and with one that is busy being written,
 # which it must say, in those words, ending with status 2 each time. The check runs with none of LANGUAGE, LC_ALL, LC_MESSAGES
-# and LANG set, except as ENV sets them. PRINTED_IN names a README that
+# and LANG set, except as ENV sets them. PRINTED_IN names a chapter of the lesson that
 # must show the report as it is. Whatever the case, no process the check
 # started may be left running after it.
 
-# What the learner starts from, and the solutions the READMEs give.
-check_case(starters PRINTED_IN README.md
+# What the learner starts from, and the solutions the lesson links.
+check_case(starters PRINTED_IN docs/write.md
     EVERY starter "<name>.cpp: not solved yet" "The file is unchanged: <name> does nothing yet."
         NOT "copies" NOT "Step by step" NOT "gdb"
     zamijeni starter "Call:      zamijeni(&prvi, &drugi)"
@@ -40,7 +42,7 @@ check_case(starters PRINTED_IN README.md
         "Expected:  prvi = 7, drugi = 3"
     podijeli starter "After:     returned false; kolicnik = 11, ostatak = 22"
         "Expected:  returned true; kolicnik = 3, ostatak = 1"
-    output "Solved: 0 of 3.")
+    output "Solved: 0 of <count>.")
 # The starters as editors save them are the starters still.
 check_case(starters_crlf EVERY starter-crlf "The file is unchanged: <name> does nothing yet.")
 check_case(starters_bom EVERY starter-bom "The file is unchanged: <name> does nothing yet.")
@@ -50,10 +52,10 @@ check_case(starters_blank_lines
     EVERY starter-blank-lines "The file is unchanged: <name> does nothing yet.")
 check_case(solutions STATUS solved
     EVERY solution "<name>.cpp: solved" NOT "warns"
-    output "All 3 exercises are solved.")
+    output "All <count> exercises are solved.")
 check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
     EVERY solution "<name>.cpp: riješeno"
-    output "Riješene su sve vježbe (3 od 3).")
+    output "Riješene su sve vježbe (<count> od <count>).")
 
 # A case that went wrong gets a step page where gdb is installed (GDB names
 # another), its address in one line in the learner's language; where gdb is
@@ -125,7 +127,7 @@ check_case(crash
         "SIGSEGV, a segmentation fault"
     podijeli solution "podijeli.cpp: solved"
     zamijeniReferencama solution "zamijeniReferencama.cpp: solved"
-    output "Solved: 2 of 3.")
+    output "Solved: 2 of <count>.")
 check_case(null_unchecked
     podijeli podijeli.null-unchecked.cpp "podijeli.cpp: the function did something that C++"
         "Call:      podijeli(7, 2, nullptr, &ostatak)" "Before:    ostatak = 22"
@@ -311,7 +313,7 @@ check_case(starter_missing
     zamijeni missing "the file is not there: exercises/write/zamijeni/zamijeni.cpp"
     podijeli solution "podijeli.cpp: solved"
     zamijeniReferencama empty "the file is empty"
-    output "Solved: 1 of 3.")
+    output "Solved: 1 of <count>.")
 check_case(starter_unreadable
     zamijeni folder "cannot be read"
     podijeli solution "podijeli.cpp: solved")
@@ -322,7 +324,7 @@ check_case(files_of_every_kind
     podijeli dev-zero "this is not an ordinary file"
     zamijeniReferencama zamijeniReferencama.utf16.txt "the file is saved as UTF-16"
         NOT "null character"
-    output "Solved: 0 of 3.")
+    output "Solved: 0 of <count>.")
 check_case(long_comment STATUS solved EVERY solution-long-comment "<name>.cpp: solved")
 check_case(huge_file
     zamijeni huge "the file is larger than 1 MiB"
@@ -331,7 +333,7 @@ check_case(huge_file
 check_case(gdb_fails ENV GDB=/bin/false
     zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost"
         "The step page of this case could not be made"
-    output "Solved: 0 of 1.")
+    output "Solved: 0 of <count>.")
 
 # What is built follows what the file holds: an older, wrong file put over a
 # solved one is checked anew; a build tree with a spoiled cache is made again;
@@ -356,10 +358,9 @@ check_case(driver_not_started STATUS solved NOT_STARTED
 
 # The language, as gettext chooses it: the first of LANGUAGE, LC_ALL,
 # LC_MESSAGES and LANG that is set and not empty.
-check_case(starters_croatian PRINTED_IN README.hr.md ENV LANG=hr_HR.UTF-8
-    zamijeni starter "zamijeni.cpp: još nije riješeno"
-    podijeli starter "podijeli.cpp: još nije riješeno"
-    zamijeniReferencama starter "zamijeniReferencama.cpp: još nije riješeno")
+check_case(starters_croatian PRINTED_IN docs/write.hr.md ENV LANG=hr_HR.UTF-8
+    EVERY starter "<name>.cpp: još nije riješeno"
+    output "Riješeno: 0 od <count>.")
 check_case(croatian ENV LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: još nije riješeno" "Poziv:         zamijeni(&prvi, &drugi)"
         "Prije poziva:  prvi = 3, drugi = 7" "Očekivano:     prvi = 7, drugi = 3"

@@ -300,7 +300,7 @@ function(check_case name)
         string(APPEND faults "the check should have failed, and passed\n")
     endif()
 
-    # The README that shows what the check prints must show it as it is.
+    # The chapter that shows what the check prints must show it as it is.
     if(NOT printed_in STREQUAL "")
         file(READ "${root}/${printed_in}" readme)
         string(STRIP "${report}" printed)
@@ -340,8 +340,13 @@ function(check_case name)
     foreach(part IN ITEMS output NOT_STARTED ${named})
         string(REGEX REPLACE "[ \n]+" " " part_${part} "${part_${part}}")
     endforeach()
+    # <count>: how many exercises the case checks (EVERY's may be named again).
+    set(checked ${named})
+    list(REMOVE_DUPLICATES checked)
+    list(LENGTH checked checked_count)
     foreach(index RANGE 1 ${word_count})
         set(group "${word_${index}_in}")
+        string(REPLACE "<count>" "${checked_count}" word_${index} "${word_${index}}")
         string(REGEX REPLACE "[ \n]+" " " words "${word_${index}}")
         string(FIND "${part_${group}}" "${words}" found)
         if(word_${index}_absent)

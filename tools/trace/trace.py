@@ -19,7 +19,9 @@
 # source's lines with their comments in Croatian (from comments.hr.json) and
 # the steps the screenshots show. With 'noscript': PREFIX it writes, in
 # PREFIX.en.noscript and PREFIX.hr.noscript, what the page shows where
-# JavaScript is off: the source and those screenshots.
+# JavaScript is off: the source and those screenshots. tools/update.py also
+# gives 'pages': a folder whose every file it puts in docs/steps/, for any
+# other file made of the run.
 import difflib
 import html
 import json
@@ -241,7 +243,7 @@ def write_trace(recorded, path, source_name, shared_output=False):
     trace's own "output", which the script expands for the page as it loads."""
     with open(path, "w", encoding="utf-8") as out:
         out.write(f"// A run of {source_name} under gdb, step by step, for the page beside\n"
-                  "// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.\n")
+                  "// this file. Made by `python3 tools/update.py`; do not edit.\n")
         out.write(TRACE_PREFIX + json.dumps(recorded, indent=None if shared_output else 1,
                                             ensure_ascii=False) + ";\n")
         if shared_output:

@@ -326,7 +326,7 @@ function(step_page exercise)
     list(GET case_lines 1 case_call)
     list(GET case_lines 2 case_before)
     get_filename_component(pages "${WORK_DIR}/steps" ABSOLUTE)
-    set(steps "${project_dir}/docs/steps")
+    set(steps "${project_dir}/tools/trace")
     foreach(needed IN ITEMS "${steps}/steps.js" "${steps}/steps.css"
                             "${project_dir}/tools/trace/page.html.in")
         if(NOT EXISTS "${needed}")
