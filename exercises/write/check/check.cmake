@@ -54,7 +54,11 @@ endfunction()
 # is exercises/write/<name>/<name>.cpp, judged by the code beside it. The
 # list is read here without exercise_list's checks, so that a folder the
 # learner has lost is reported for itself, and the others still checked.
-file(STRINGS "${exercises_dir}/list.txt" entries REGEX "^write/")
+file(STRINGS "${exercises_dir}/list.txt" all_entries)
+list(TRANSFORM all_entries STRIP)
+list(FILTER all_entries EXCLUDE REGEX "^(#|$)")
+set(entries "${all_entries}")
+list(FILTER entries INCLUDE REGEX "^write/")
 set(exercises "")
 foreach(entry IN LISTS entries)
     string(STRIP "${entry}" entry)
@@ -82,11 +86,9 @@ if(NOT locked EQUAL 0)
     endif()
 endif()
 
-# The learner's files are copied into the build tree, each only when its
-# bytes differ from the copy's, so that what is built follows what the file
-# holds, not when it was last written. A "#line" first names the learner's
-# own file in the compiler's messages; a byte-order mark, which would then
-# stand inside the file, is left out.
+# The exercises whose checker is whole: each needs its judge.cpp and
+# driver.cpp. One whose checker files are missing is told for itself, the
+# others still checked.
 get_filename_component(root_dir "${exercises_dir}/.." ABSOLUTE)
 set(learner_dir "${WORK_DIR}/learner")
 file(MAKE_DIRECTORY "${learner_dir}")
@@ -95,53 +97,18 @@ foreach(exercise IN LISTS exercises)
     set(source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
     file(RELATIVE_PATH shown_${exercise} "${root_dir}" "${source}")
     set(problem_${exercise} "")
-    if(NOT EXISTS "${source}")
-        set(problem_${exercise} missing)
-        continue()
+    set(checker_missing_${exercise} "")
+    foreach(part IN ITEMS judge.cpp driver.cpp)
+        if(NOT EXISTS "${project_dir}/exercises/write/${exercise}/${part}")
+            file(RELATIVE_PATH part "${project_dir}" "${project_dir}/exercises/write/${exercise}/${part}")
+            list(APPEND checker_missing_${exercise} "${part}")
+        endif()
+    endforeach()
+    if(checker_missing_${exercise})
+        set(problem_${exercise} checker)
+    else()
+        list(APPEND usable "${exercise}")
     endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${source}"
-                    RESULT_VARIABLE readable OUTPUT_QUIET ERROR_QUIET)
-    if(IS_DIRECTORY "${source}" OR NOT readable EQUAL 0)
-        set(problem_${exercise} unreadable)
-        continue()
-    endif()
-    file(READ "${source}" text)
-    file(READ "${source}" bom LIMIT 3 HEX)
-    if(bom STREQUAL "efbbbf")
-        string(SUBSTRING "${text}" 3 -1 text)
-    endif()
-    if(text MATCHES "^[ \t\r\n]*$")
-        set(problem_${exercise} empty)
-        continue()
-    endif()
-    set(copy "${learner_dir}/${exercise}.cpp")
-    set(copied "#line 1 \"${source}\"\n${text}")
-    set(old "")
-    if(EXISTS "${copy}")
-        file(READ "${copy}" old)
-    endif()
-    # The compiler's warnings are kept with the copy: once it is built, it
-    # is not compiled again, and its warnings are not shown again, until it
-    # changes.
-    if(NOT old STREQUAL copied OR NOT EXISTS "${learner_dir}/${exercise}.warnings")
-        file(WRITE "${copy}" "${copied}")
-        file(REMOVE "${learner_dir}/${exercise}.warnings")
-    endif()
-
-    # A file that is still the starter, whose function does nothing yet,
-    # is told so rather than given a mistake's diagnosis. A starter is
-    # recognised by what it holds, whatever its line ends, byte-order mark
-    # or blank lines: comments, #include lines, and one function whose body
-    # only marks its parameters as unused (and returns false).
-    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " code "${text}")
-    string(REGEX REPLACE "//[^\n]*" " " code "${code}")
-    string(REGEX REPLACE "[ \t\r\n]+" " " code " ${code} ")
-    set(unused "static_cast<void> ?\\( ?[A-Za-z_][A-Za-z_0-9]* ?\\) ?; ")
-    set(starter_${exercise} changed)
-    if(code MATCHES "^ (#include <[a-z]+> )*[A-Za-z_:0-9]+ ${exercise} ?\\([^()]*\\) ?{ (${unused})+(return false ?; )?} $")
-        set(starter_${exercise} starter)
-    endif()
-    list(APPEND usable "${exercise}")
 endforeach()
 
 # One build tree for all of them, kept between checks so that a second check
@@ -172,12 +139,31 @@ macro(configure)
         OUTPUT_VARIABLE configure_output
         ERROR_VARIABLE configure_output)
 endmacro()
-configure()
+# A tree configured with the same options is not configured again: its own
+# build step configures it anew should check/CMakeLists.txt change.
+string(JOIN "\n" configured_with ${configure_options} "${CXX_COMPILER}" "${GENERATOR}" ${usable})
+set(configured 1)
+set(configure_output "")
+if(EXISTS "${build_dir}/CMakeCache.txt" AND EXISTS "${build_dir}/configured-with.txt")
+    file(READ "${build_dir}/configured-with.txt" configured_before)
+    if(configured_before STREQUAL configured_with)
+        set(configured 0)
+    endif()
+endif()
+if(NOT configured EQUAL 0)
+    configure()
+endif()
+if(configured EQUAL 0)
+    file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
+endif()
 if(NOT configured EQUAL 0 AND EXISTS "${build_dir}")
     # A build tree left broken (a cache from another compiler or generator,
     # a file cut short) is made afresh once.
     file(REMOVE_RECURSE "${build_dir}")
     configure()
+endif()
+if(configured EQUAL 0)
+    file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
 endif()
 
 # build(<out> <result> <target>...): builds, a few files at a time, with the compiler's messages in
@@ -185,10 +171,11 @@ endif()
 # the errors and warnings from the search below), and with the paths of the
 # learner's files as the learner knows them.
 string(ASCII 27 escape)
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 function(build out result)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
-                "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --parallel 4 --target ${ARGN}
+                "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --parallel ${cores} --target ${ARGN}
         RESULT_VARIABLE built OUTPUT_VARIABLE output ERROR_VARIABLE output)
     # The linker names the copy the compiler was given; the learner knows
     # the file, and the object file that defined something first is noise.
@@ -208,6 +195,17 @@ if(NOT configured EQUAL 0)
     set(broken "${configure_output}")
 elseif(usable)
     build(judge_output judges_built judges)
+    if(NOT judges_built EQUAL 0 AND NOT configure_output)
+        # Not configured this time, and broken since: made afresh once.
+        file(REMOVE_RECURSE "${build_dir}")
+        configure()
+        if(configured EQUAL 0)
+            file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
+            build(judge_output judges_built judges)
+        else()
+            set(judge_output "${configure_output}")
+        endif()
+    endif()
     if(NOT judges_built EQUAL 0)
         set(broken "${judge_output}")
     endif()
@@ -237,6 +235,46 @@ mapu ${WORK_DIR} i ponovite provjeru.")
         "Riješeno: 0 od ${exercise_count}. Provjera najprije mora moći izgraditi svoje programe.")
     return()
 endif()
+
+# The learner's files are copied into the build tree by the check's own
+# reader (learner.cpp), which reads at most a bounded prefix of each, so
+# that no file of any size, kind or encoding can stop the check, and tells
+# what it found: a file that is not there, not a file, too large, not text,
+# empty, still the starter, or changed. Each copy is written only when its
+# bytes differ, so that what is built follows what the file holds, not when
+# it was last written; a "#line" first names the learner's own file in the
+# compiler's messages. A file that is still the starter, whose function
+# does nothing yet, is told so rather than given a mistake's diagnosis.
+set(checked_usable "")
+foreach(exercise IN LISTS usable)
+    set(source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
+    set(copy "${learner_dir}/${exercise}.cpp")
+    execute_process(COMMAND "${build_dir}/learner${EXECUTABLE_SUFFIX}" copy "${source}" "${copy}"
+                    RESULT_VARIABLE read OUTPUT_VARIABLE verdict ERROR_QUIET TIMEOUT 20)
+    string(STRIP "${verdict}" verdict)
+    string(REPLACE " " ";" verdict "${verdict}")
+    list(LENGTH verdict words)
+    if(NOT read EQUAL 0 OR NOT words EQUAL 2)
+        set(verdict unreadable same)
+    endif()
+    list(GET verdict 0 kind)
+    list(GET verdict 1 anew)
+    # The compiler's warnings are kept with the copy: once it is built, it
+    # is not compiled again, and its warnings are not shown again, until it
+    # changes.
+    if(anew STREQUAL "new")
+        file(REMOVE "${learner_dir}/${exercise}.warnings")
+    endif()
+    if(kind STREQUAL "starter" OR kind STREQUAL "changed")
+        set(starter_${exercise} ${kind})
+        list(APPEND checked_usable "${exercise}")
+    elseif(kind STREQUAL "folder")
+        set(problem_${exercise} unreadable)
+    else()
+        set(problem_${exercise} ${kind})
+    endif()
+endforeach()
+set(usable "${checked_usable}")
 
 # lines(<out> <text>): the lines of a text as a list, semicolons kept.
 function(lines out text)
@@ -289,6 +327,15 @@ function(step_page exercise)
     list(GET case_lines 2 case_before)
     get_filename_component(pages "${WORK_DIR}/steps" ABSOLUTE)
     set(steps "${project_dir}/tools/trace")
+    foreach(needed IN ITEMS "${steps}/steps.js" "${steps}/steps.css"
+                            "${project_dir}/tools/trace/page.html.in")
+        if(NOT EXISTS "${needed}")
+            file(RELATIVE_PATH needed "${project_dir}" "${needed}")
+            say("    The step page of this case could not be made: the project's file ${needed} is missing."
+                "    Stranica ovog primjera korak po korak nije izrađena: nedostaje datoteka projekta ${needed}.")
+            return()
+        endif()
+    endforeach()
     file(MAKE_DIRECTORY "${pages}")
     foreach(shared IN ITEMS steps.js steps.css)
         file(COPY_FILE "${steps}/${shared}" "${pages}/${shared}" ONLY_IF_DIFFERENT)
@@ -303,13 +350,15 @@ function(step_page exercise)
         set(value_noscript "${pages}/${exercise}")
         set(value_call "${case_call}")
         set(value_before "${case_before}")
-        if(text STREQUAL "en" OR text STREQUAL "hr")
+        if((text STREQUAL "en" OR text STREQUAL "hr")
+           AND EXISTS "${project_dir}/exercises/write/${exercise}/${text}.md")
             exercise_title(value_${text} "${project_dir}/exercises/write/${exercise}" ${text})
+        elseif(text STREQUAL "en" OR text STREQUAL "hr")
+            set(value_${text} "${exercise}")
         endif()
         python_string(${text} "${value_${text}}")
     endforeach()
-    exercise_list(entries "${project_dir}")
-    list(FIND entries "write/${exercise}" number)
+    list(FIND all_entries "write/${exercise}" number)
     math(EXPR number "${number} + 1")
     string(REPLACE " " "', '" case_arguments "'${case_arguments}'")
     set(arguments "'own': True, 'source': ${source}, 'caller': ${caller}, 'shown': ${shown}")
@@ -317,8 +366,19 @@ function(step_page exercise)
     string(APPEND arguments ", 'before': ${before}, 'arguments': [${case_arguments}]")
     string(APPEND arguments ", 'exercise': {'number': ${number}, 'title': {'en': ${en}, 'hr': ${hr}}}")
     # The trace's own deadlines end it well before trace_run's.
-    trace_run(traced said "${gdb_program}" "${arguments}" "${build_dir}/${exercise}_driver")
-    string(REGEX MATCH "[^\n]*$" summary "${said}")
+    # gdb itself runs fenced (learner.cpp's trace): 1 GiB, 20 seconds for the
+    # whole traced run, nothing the learner's code started left after it.
+    set(fence "")
+    if(NOT WIN32)
+        set(fence "${build_dir}/learner${EXECUTABLE_SUFFIX}" trace)
+    endif()
+    trace_run(traced said "${gdb_program}" "${arguments}" "${build_dir}/${exercise}_driver"
+              ${fence})
+    # Its last line (a gdb that says nothing, such as /bin/false, leaves none).
+    set(summary "${traced}")
+    if(NOT said STREQUAL "")
+        string(REGEX MATCH "[^\n]+$" summary "${said}")
+    endif()
     if(NOT traced EQUAL 0 OR NOT summary MATCHES "^${exercise}\\.trace\\.js: [0-9]+ steps$")
         if(traced STREQUAL "Process terminated due to timeout")
             set(summary "gdb did not end within 60 seconds")
@@ -354,6 +414,17 @@ function(step_page exercise)
     say("    Step by step: file://${page}" "    Korak po korak: file://${page}")
 endfunction()
 
+# Every driver at once first, side by side; each is then built again on its
+# own, which does nothing where this one built it, for its own messages.
+set(drivers "")
+foreach(exercise IN LISTS usable)
+    list(APPEND drivers "${exercise}_driver")
+endforeach()
+set(all_output "")
+if(drivers)
+    build(all_output all_built ${drivers})
+endif()
+
 set(solved 0)
 foreach(exercise IN LISTS exercises)
     message("")
@@ -384,10 +455,62 @@ oduzeto dopuštenje za čitanje?):
             "${exercise}.cpp: datoteka je prazna, a mora sadržavati funkciju:
     ${shown}")
         continue()
+    elseif(problem_${exercise} STREQUAL "not-a-file")
+        say("${exercise}.cpp: this is not an ordinary file (a device, a named pipe, or a
+link to one), so the check does not read it:
+    ${shown}
+    Put the exercise's file back in its place, for instance with
+        git checkout -- ${shown}"
+            "${exercise}.cpp: ovo nije obična datoteka (uređaj, imenovana cijev ili
+poveznica na njih), pa je provjera ne čita:
+    ${shown}
+    Vratite datoteku vježbe na njezino mjesto, primjerice naredbom
+        git checkout -- ${shown}")
+        continue()
+    elseif(problem_${exercise} STREQUAL "too-large")
+        say("${exercise}.cpp: the file is larger than 1 MiB, far more than the function
+needs, so the check does not read it:
+    ${shown}"
+            "${exercise}.cpp: datoteka je veća od 1 MiB, mnogo više nego što funkciji
+treba, pa je provjera ne čita:
+    ${shown}")
+        continue()
+    elseif(problem_${exercise} STREQUAL "utf16")
+        say("${exercise}.cpp: the file is saved as UTF-16, which compilers do not read.
+Save it again as UTF-8 (in the editor's encoding menu, or \"Save with Encoding\"):
+    ${shown}"
+            "${exercise}.cpp: datoteka je spremljena kao UTF-16, a to prevoditelji ne
+čitaju. Spremite je ponovno kao UTF-8 (u izborniku kodiranja u uređivaču ili
+naredbom \"Save with Encoding\"):
+    ${shown}")
+        continue()
+    elseif(problem_${exercise} STREQUAL "binary")
+        say("${exercise}.cpp: the file holds bytes that are not text (NUL bytes), so it
+is no C++ source; was something else saved over it?
+    ${shown}"
+            "${exercise}.cpp: datoteka sadrži bajtove koji nisu tekst (bajtove NUL), pa
+nije izvorni kod u C++-u; je li preko nje spremljeno nešto drugo?
+    ${shown}")
+        continue()
+    elseif(problem_${exercise} STREQUAL "checker")
+        list(JOIN checker_missing_${exercise} "\n        " missing_parts)
+        say("${exercise}.cpp: not checked: the check's own files for this exercise are
+missing:
+        ${missing_parts}
+    Restore them from the project's download, or with
+        git checkout -- exercises/write/${exercise}/"
+            "${exercise}.cpp: nije provjerena: nedostaju datoteke same provjere za ovu
+vježbu:
+        ${missing_parts}
+    Vratite ih iz preuzetog projekta ili naredbom
+        git checkout -- exercises/write/${exercise}/")
+        continue()
     endif()
 
     build(build_output built "${exercise}_driver")
     lines(build_lines "${build_output}")
+    # Its warnings may have come when all were built at once.
+    lines(all_lines "${all_output}")
     # The compiler's warnings on the learner's file, kept from when it was compiled.
     set(warnings_file "${learner_dir}/${exercise}.warnings")
     if(EXISTS "${warnings_file}")
@@ -395,7 +518,7 @@ oduzeto dopuštenje za čitanje?):
     else()
         set(warnings "")
         set(in_warning OFF)
-        foreach(line IN LISTS build_lines)
+        foreach(line IN LISTS all_lines build_lines)
             if(line MATCHES "^${shown}[:(][0-9]+.*warning")
                 string(APPEND warnings "    ${line}\n")
                 set(in_warning ON)
@@ -416,7 +539,7 @@ oduzeto dopuštenje za čitanje?):
         first_message(first_error "${build_lines}"
             "multiple definition|undefined reference|unresolved external|undefined symbol|duplicate symbol")
         if(first_error STREQUAL "")
-            first_message(first_error "${build_lines}" "error( [A-Z]+[0-9]+)?:")
+            first_message(first_error "${build_lines}" "error( [A-Z]+[0-9]+)?:|: out of memory")
         endif()
         if(first_error STREQUAL "")
             set(first_error "${build_output}")
@@ -428,26 +551,26 @@ oduzeto dopuštenje za čitanje?):
         say("${exercise}.cpp: does not compile. The compiler's first error:"
             "${exercise}.cpp: ne može se prevesti. Prva pogreška koju javlja prevoditelj:")
         message("${first_error}")
-        if(first_error MATCHES "multiple definition of .main|duplicate symbol _?main|main already defined")
+        # What a link error or a missing return means, told by the check's
+        # reader from the whole build output.
+        file(WRITE "${learner_dir}/${exercise}.build" "${build_output}")
+        set(declaration "${project_dir}/exercises/write/${exercise}/solution.cpp")
+        if(NOT EXISTS "${declaration}")
+            set(declaration "${project_dir}/exercises/write/${exercise}/driver.cpp")
+        endif()
+        execute_process(
+            COMMAND "${build_dir}/learner${EXECUTABLE_SUFFIX}" explain "${exercise}" ${language}
+                    "${learner_dir}/${exercise}.build" "${learner_dir}/${exercise}.cpp"
+                    "${declaration}"
+            OUTPUT_VARIABLE explained ERROR_QUIET TIMEOUT 20)
+        string(REGEX REPLACE "\n$" "" explained "${explained}")
+        if(NOT explained STREQUAL "")
+            message("${explained}")
+        elseif(first_error MATCHES "multiple definition of .main|duplicate symbol _?main|main already defined")
             say("    The checker brings its own main, which calls ${exercise}: take main out
     of ${exercise}.cpp, which must hold only the function."
                 "    Provjera donosi svoj main, koji poziva funkciju ${exercise}: uklonite main
     iz datoteke ${exercise}.cpp, koja smije sadržavati samo funkciju.")
-        elseif(first_error MATCHES "undefined reference|unresolved external|undefined symbol")
-            # The function as its solution declares it, and the linker's
-            # words without the checker's file that made the call.
-            file(READ "${project_dir}/exercises/write/${exercise}/solution.cpp" solution)
-            string(REGEX MATCH "\n[A-Za-z][^\n]* ${exercise}\\([^)]*\\)" expected "${solution}")
-            string(REGEX REPLACE "[ \t\r\n]+" " " expected "${expected}")
-            string(STRIP "${expected}" expected)
-            say("    The signature of ${exercise} was changed: the checker calls it as
-        ${expected}
-    Keep its name, its parameters and its return type as they are, outside any
-    namespace."
-                "    Potpis funkcije ${exercise} je promijenjen: provjera je poziva kao
-        ${expected}
-    Zadržite njezino ime, parametre i povratni tip i ne stavljajte je u imenski
-    prostor.")
         elseif(first_error MATCHES "invalid type argument of unary|indirection requires pointer operand|illegal indirection")
             say("    A * is put before something that is not a pointer: a reference, or a
     number. Through a reference, write the name alone: prvi, not *prvi."
@@ -475,7 +598,7 @@ oduzeto dopuštenje za čitanje?):
     execute_process(
         COMMAND "${build_dir}/${exercise}_judge${EXECUTABLE_SUFFIX}"
                 "${build_dir}/${exercise}_driver${EXECUTABLE_SUFFIX}" "${learner_dir}"
-                ${language} ${starter_${exercise}}
+                ${language} ${starter_${exercise}} "${learner_dir}/${exercise}.cpp"
         RESULT_VARIABLE status
         OUTPUT_VARIABLE report
         ERROR_VARIABLE report
