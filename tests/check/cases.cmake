@@ -49,7 +49,7 @@ check_case(solutions STATUS solved
     output "All 3 exercises are solved.")
 check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
     EVERY solution "<name>.cpp: riješeno"
-    output "Riješene su sve vježbe (3 od 3).")
+    output "Riješena su sva 3 zadatka.")
 
 # A case that went wrong gets a step page where gdb is installed (GDB names
 # another), its address in one line in the learner's language; where gdb is
@@ -63,7 +63,7 @@ check_case(step_page_croatian ENV LANG=hr_HR.UTF-8
     zamijeni zamijeni.first-lost.cpp "Korak po korak: file:///")
 check_case(step_page_without_gdb ENV GDB=/nonexistent/gdb
     zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost"
-        "To watch this case step by step, install gdb (on Debian: sudo apt install gdb)."
+        "To watch this case step by step, install gdb"
         NOT "file://")
 
 # The classic mistakes, each named.
@@ -239,6 +239,11 @@ check_case(broken_cache FIRST solution BREAK_CACHE STATUS solved
 check_case(two_at_once TWICE
     zamijeni solution "zamijeni.cpp: solved"
     podijeli podijeli.zero-unchecked.cpp "the function crashed")
+# A build folder deleted while the check runs (as by `rm -rf build` in
+# another terminal) is told as such, not as the learner's #include.
+check_case(build_folder_deleted COMPILER deletes-build.sh
+    zamijeni solution "zamijeni.cpp: not checked, because the check's build folder"
+        "was deleted while it ran" NOT "may include only" NOT "does not compile")
 check_case(no_compiler COMPILER /nonexistent/c++
     zamijeni solution NOT "solved"
     output "The check could not build its own programs" NOT "solved")

@@ -4,9 +4,29 @@
 # not solved yet and end with the report's summary, nothing after it, and
 # its quiet test step must fail, without a word. ctest runs this with none
 # of the language variables set, so the report is in English.
-#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> -P tests/check/target.cmake
+# With -DTWICE=ON, two such commands run at once in the new build tree, as
+# a learner who starts the check twice does, and both must configure and
+# report (only the first's report is read).
+#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> [-DTWICE=ON] -P tests/check/target.cmake
 cmake_minimum_required(VERSION 3.25)
 
+file(REMOVE_RECURSE "${WORK_DIR}")
+if(TWICE)
+    set(cmake "\"${CMAKE_COMMAND}\"")
+    set(run "${cmake} --preset check -S \"$0\" -B \"$1\" && ${cmake} --build \"$1\" --target pokazivac_check")
+    execute_process(
+        COMMAND sh -c "(${run}) >\"$1.1\" 2>&1 & (${run}) >\"$1.2\" 2>&1; s=$?; wait $! && exit $s"
+                "${SOURCE_DIR}" "${WORK_DIR}"
+        WORKING_DIRECTORY "${SOURCE_DIR}"
+        RESULT_VARIABLE status
+        TIMEOUT 50)
+    file(READ "${WORK_DIR}.1" first)
+    file(READ "${WORK_DIR}.2" second)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "two checks at once in a new build tree: one failed (${status}); "
+                            "the first said:\n${first}\nthe second said:\n${second}")
+    endif()
+endif()
 execute_process(
     COMMAND "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${WORK_DIR}"
     WORKING_DIRECTORY "${SOURCE_DIR}"
