@@ -1,6 +1,6 @@
 # The cases the exercise check is held to, one test each (check.<name>):
 #   check_case(<name> [STATUS solved|unsolved] [ENV <VARIABLE=value>...]
-#              [PRINTED_IN <README>] [COMPILER <c++>] [TWICE] [FIRST <file>]
+#              [PRINTED_IN <README>] [COMPILER <c++>] [TWICE] [NOEXEC] [FIRST <file>]
 #              [BREAK_CACHE] [EVERY <file> [NOT] <words>...]
 #              [<exercise> <file> [NOT] <words>...]... [output [NOT] <words>...]
 #              [NOT_STARTED [NOT] <words>...])
@@ -18,6 +18,8 @@
 # the PATH, in tests/check/, or a path); the case is skipped where it is not
 # installed. STATUS is what the check must end with, "unsolved" unless given.
 # TWICE runs two checks at once in one folder, which must report alike.
+# NOEXEC puts the check's build tree on a drive mounted noexec (the case is
+# skipped where `unshare -rm` is not allowed).
 # FIRST runs a check with that file for the first exercise named before
 # the case's own, whose files then carry a time long past; BREAK_CACHE then
 # spoils the build tree's cache. NOT_STARTED runs the first exercise's judge
@@ -239,6 +241,11 @@ check_case(broken_cache FIRST solution BREAK_CACHE STATUS solved
 check_case(two_at_once TWICE
     zamijeni solution "zamijeni.cpp: solved"
     podijeli podijeli.zero-unchecked.cpp "the function crashed")
+# A build tree on a drive mounted noexec is told as such, not as a check
+# that failed and should be deleted.
+check_case(noexec NOEXEC
+    zamijeni solution "zamijeni.cpp: not checked, because the check's folder"
+        "does not let programs run (mounted noexec)" NOT "Delete")
 # A build folder deleted while the check runs (as by `rm -rf build` in
 # another terminal) is told as such, not as the learner's #include.
 check_case(build_folder_deleted COMPILER deletes-build.sh
