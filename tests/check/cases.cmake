@@ -245,7 +245,8 @@ check_case(two_at_once TWICE
 # that failed and should be deleted.
 check_case(noexec NOEXEC
     zamijeni solution "zamijeni.cpp: not checked, because the check's folder"
-        "does not let programs run (mounted noexec)" NOT "Delete")
+        "does not let programs run (mounted noexec)" NOT "Delete"
+    output "Some exercises could not be checked: do as said above" NOT "Edit the files")
 # A build folder deleted while the check runs (as by `rm -rf build` in
 # another terminal) is told as such, not as the learner's #include.
 check_case(build_folder_deleted COMPILER deletes-build.sh

@@ -15,6 +15,7 @@
 #   program-missing  the exercise's pokazivac.cpp is not there
 #   folder-missing   exercises/list.txt names a folder that is not there
 #   in-sources       -DWORK_DIR names src/, which holds the learner's edit
+#   in-sources-link  -DWORK_DIR names a new folder reached through a link into src/
 #   foreign          -DWORK_DIR names a folder holding the learner's file
 #   noexec           the build folder is on a drive mounted noexec
 #   read-only        the whole checkout is read-only
@@ -22,7 +23,7 @@
 #   broken-cache     the build folder's CMakeCache.txt is garbage
 #   locked           another run holds the build folder (this one waits)
 #   twice            two runs of the same exercise at once
-# A folder it must refuse (in-sources, foreign) must be left exactly as it
+# A folder it must refuse (in-sources, in-sources-link, foreign) must be left exactly as it
 # was. No case may advise a git command that throws away the learner's
 # edits, or show CMake's call stack. A case whose setup this machine cannot
 # make (noexec and read-only need `unshare -rm`) is skipped.
@@ -57,6 +58,8 @@ try_case(lists_folder_missing SETUP folder-missing EXPECT "\n  2\\. change/lost\
 try_case(in_sources SETUP in-sources ARGS 1
          EXPECT "is among the project's own files, where exercises/try.cmake writes nothing"
                 "Nothing was changed\\." FAILS)
+try_case(in_sources_through_a_link SETUP in-sources-link ARGS 1
+         EXPECT "is among the project's own files" FAILS)
 try_case(foreign_folder SETUP foreign ARGS 1
          EXPECT "holds files that exercises/try.cmake did not make" "Nothing was changed\\." FAILS)
 try_case(no_compiler ARGS 1 ENV CXX=/nonexistent/c++
