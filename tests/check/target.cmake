@@ -7,10 +7,36 @@
 # With -DTWICE=ON, two such commands run at once in the new build tree, as
 # a learner who starts the check twice does, and both must configure and
 # report (only the first's report is read).
-#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> [-DTWICE=ON] -P tests/check/target.cmake
+# With -DWITHOUT_MAKE=ON, it runs where no make is installed
+# (tests/without-make.sh) but Ninja is: configuring must fail, saying in
+# one line to set CMAKE_GENERATOR, and with it set the check must report.
+#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> [-DTWICE=ON] [-DWITHOUT_MAKE=ON]
+#         -P tests/check/target.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
+set(wrapper "")
+if(WITHOUT_MAKE)
+    execute_process(COMMAND unshare -rm true RESULT_VARIABLE shared OUTPUT_QUIET ERROR_QUIET)
+    find_program(ninja NAMES ninja ninja-build NO_CACHE)
+    if(NOT shared EQUAL 0 OR NOT ninja)
+        message(FATAL_ERROR "skipped: needs unshare -rm and Ninja")
+    endif()
+    set(wrapper "${SOURCE_DIR}/tests/without-make.sh")
+    execute_process(
+        COMMAND ${wrapper} "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${WORK_DIR}"
+        WORKING_DIRECTORY "${SOURCE_DIR}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output
+        TIMEOUT 50)
+    set(advice "make is not installed, but Ninja is: set the environment variable CMAKE_GENERATOR")
+    string(FIND "${output}" "${advice}" found)
+    if(status EQUAL 0 OR found EQUAL -1)
+        message(FATAL_ERROR "without make, configuring should fail, saying \"${advice}\"; it "
+                            "ended with ${status}, saying:\n${output}")
+    endif()
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    list(APPEND wrapper "${CMAKE_COMMAND}" -E env CMAKE_GENERATOR=Ninja)
+endif()
 if(TWICE)
     set(cmake "\"${CMAKE_COMMAND}\"")
     set(run "${cmake} --preset check -S \"$0\" -B \"$1\" && ${cmake} --build \"$1\" --target pokazivac_check")
@@ -28,14 +54,14 @@ if(TWICE)
     endif()
 endif()
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${WORK_DIR}"
+    COMMAND ${wrapper} "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${WORK_DIR}"
     WORKING_DIRECTORY "${SOURCE_DIR}"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the check preset did not configure:\n${output}")
 endif()
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}" --target pokazivac_check
+    COMMAND ${wrapper} "${CMAKE_COMMAND}" --build "${WORK_DIR}" --target pokazivac_check
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "pokazivac_check failed, where it should only report:\n${output}")

@@ -19,14 +19,14 @@
 #   foreign          -DWORK_DIR names a folder holding the learner's file
 #   noexec           the build folder is on a drive mounted noexec
 #   read-only        the whole checkout is read-only
-#   ninja-only       make is not found (Ninja is)
+#   ninja-only       no make is installed (tests/without-make.sh), but Ninja is
 #   broken-cache     the build folder's CMakeCache.txt is garbage
 #   locked           another run holds the build folder (this one waits)
 #   twice            two runs of the same exercise at once
 # A folder it must refuse (in-sources, in-sources-link, foreign) must be left exactly as it
 # was. No case may advise a git command that throws away the learner's
 # edits, or show CMake's call stack. A case whose setup this machine cannot
-# make (noexec and read-only need `unshare -rm`) is skipped.
+# make (noexec, read-only and ninja-only need `unshare -rm`) is skipped.
 try_case(lists LISTS en EXPECT "^usage: cmake -P exercises/try.cmake <number>\n")
 try_case(lists_in_croatian ENV LANG=hr_HR.UTF-8 LISTS hr
          EXPECT "^upotreba: cmake -P exercises/try.cmake <broj>\n")
