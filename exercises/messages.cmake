@@ -126,6 +126,8 @@ function(exercise_install_command out tool)
     if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
         cmake_host_system_information(RESULT id QUERY DISTRIB_ID)
         cmake_host_system_information(RESULT like QUERY DISTRIB_ID_LIKE)
+        # ID_LIKE is a list in words: "ubuntu debian" for Linux Mint.
+        string(REPLACE " " ";" like "${like}")
         set(systems ${id} ${like})
         set(packages_compiler gcc-c++)
         set(packages_make make)
