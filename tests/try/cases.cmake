@@ -29,7 +29,7 @@
 # make (noexec, read-only and ninja-only need `unshare -rm`) is skipped.
 try_case(lists LISTS en EXPECT "^usage: cmake -P exercises/try.cmake <number>\n")
 try_case(lists_in_croatian ENV LANG=hr_HR.UTF-8 LISTS hr
-         EXPECT "^upotreba: cmake -P exercises/try.cmake <broj>\n")
+         EXPECT "^uporaba: cmake -P exercises/try.cmake <broj>\n")
 try_case(runs ARGS @change/by-value@ EXPECT "Prije pozivanja funkcije\n5\n5\n" "The program ended with status 0\\.")
 try_case(by_folder ARGS change/by-reference EXPECT "\n505\n" "ended with status 0")
 try_case(warns ARGS wrong/dangling EXPECT "warning:" "The program (ended|was ended)")
