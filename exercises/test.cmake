@@ -5,7 +5,8 @@
 # What an exercise states is in files beside its change.diff:
 #   refused.txt  the compiler refuses the program: its key words, per compiler
 #   warning.txt  the compiler warns: its key words, per compiler
-#   output.txt   what the program prints (A: the address of broj; P: another)
+#   output.txt   what the program prints (A: the address of broj; P, T, D:
+#                others, as the lesson names them)
 #   signal.txt   the signal that ends the run, after output.txt's lines
 # With refused.txt the program is not built; with warning.txt alone it is
 # built but not run (what it does is undefined).
@@ -98,8 +99,10 @@ elseif(NOT status EQUAL 0 OR NOT errors STREQUAL "")
 endif()
 
 # The stated output, line by line and word by word. A stands for the address
-# of broj and P for another address: each must be the same wherever it
-# stands, and they must differ.
+# of broj, and P, T and D for others (pokBroj's, a text's, drugi's, as the
+# lesson names them): each must be the same wherever it stands, and no two
+# may be one address.
+set(letters A P T D)
 file(READ "${EXERCISE}/output.txt" expected)
 exercise_split_lines(want "${expected}")
 exercise_split_lines(got "${printed}")
@@ -110,8 +113,9 @@ endif()
 if(NOT want_count EQUAL got_count)
     message(FATAL_ERROR "${want_count} lines expected, ${got_count} printed; ${in_all}")
 endif()
-set(A "")
-set(P "")
+foreach(letter IN LISTS letters)
+    set(${letter} "")
+endforeach()
 # (foreach(RANGE 1 0) would count down: an empty output has no lines to check.)
 foreach(n RANGE 1 ${want_count})
     if(want_count EQUAL 0)
@@ -126,7 +130,7 @@ foreach(n RANGE 1 ${want_count})
     foreach(w RANGE 1 ${want_word_count})
         set(word "${want_word_${w}}")
         set(actual "${got_word_${w}}")
-        if(word STREQUAL "A" OR word STREQUAL "P")
+        if(word IN_LIST letters)
             if(NOT actual MATCHES "^(0x)?[0-9a-fA-F]+$")
                 message(FATAL_ERROR "line ${n}: \"${actual}\" is not an address; ${in_all}")
             elseif("${${word}}" STREQUAL "")
@@ -141,7 +145,13 @@ foreach(n RANGE 1 ${want_count})
         endif()
     endforeach()
 endforeach()
-if(NOT P STREQUAL "" AND P STREQUAL A)
-    message(FATAL_ERROR "P must be another address than A, but both are ${A}; ${in_all}")
-endif()
+foreach(letter IN LISTS letters)
+    foreach(other IN LISTS letters)
+        if(letter STRLESS other AND NOT "${${letter}}" STREQUAL ""
+           AND "${${letter}}" STREQUAL "${${other}}")
+            message(FATAL_ERROR "${letter} and ${other} must be two addresses, but both are "
+                                "${${letter}}; ${in_all}")
+        endif()
+    endforeach()
+endforeach()
 message(STATUS "printed what the exercise says:\n${printed}")

@@ -8,23 +8,22 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 else()
     find_program(POKAZIVAC_TRACE_COMPILER g++)
 endif()
-if(POKAZIVAC_TRACE_COMPILER)
+if(POKAZIVAC_TRACE_COMPILER AND POKAZIVAC_PYTHON)
     add_test(NAME steps.traces_current
-        COMMAND "${CMAKE_COMMAND}" -DCHECK=ON
-            "-DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/steps"
-            "-DCOMPILER=${POKAZIVAC_TRACE_COMPILER}" "-DGDB=${POKAZIVAC_GDB}"
-            -P "${PROJECT_SOURCE_DIR}/tools/trace/remake.cmake")
+        COMMAND "${POKAZIVAC_PYTHON}" "${POKAZIVAC_UPDATE}" --check --parts steps
+                --work-dir "${CMAKE_CURRENT_BINARY_DIR}/steps"
+                --compiler "${POKAZIVAC_TRACE_COMPILER}" --gdb "${POKAZIVAC_GDB}")
     set_tests_properties(steps.traces_current PROPERTIES LABELS docs)
 else()
-    message(STATUS "pokazivac: g++ was not found, so the step-by-step traces are not checked")
+    message(STATUS "pokazivac: g++, or python3 with markdown-it-py, was not found, so the "
+                   "step-by-step traces are not checked")
 endif()
 
 # The Croatian pages show the source's comments in Croatian: every comment of
 # the program and of each exercise's program must have its Croatian.
-find_package(Python3 COMPONENTS Interpreter)
-if(Python3_Interpreter_FOUND)
+if(POKAZIVAC_PYTHON)
     add_test(NAME steps.comments_translated
-        COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/trace/comments.py" "${PROJECT_SOURCE_DIR}")
+        COMMAND "${POKAZIVAC_PYTHON}" "${PROJECT_SOURCE_DIR}/tools/trace/comments.py" "${PROJECT_SOURCE_DIR}")
     set_tests_properties(steps.comments_translated PROPERTIES LABELS docs TIMEOUT 30)
 else()
     message(STATUS "pokazivac: python3 was not found, so the comments' Croatian is not checked")

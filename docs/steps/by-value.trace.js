@@ -1,5 +1,5 @@
 // A run of pokazivac.cpp under gdb, step by step, for the page beside
-// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.
+// this file. Made by `python3 tools/update.py`; do not edit.
 window.TRACE = {
  "source": [
   "// A function handed the address of its caller's variable can change that",

@@ -1,5 +1,5 @@
 // A run of pokazivac.cpp under gdb, step by step, for the page beside
-// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.
+// this file. Made by `python3 tools/update.py`; do not edit.
 window.TRACE = {
  "source": [
   "// A function handed the address of its caller's variable can change that",
@@ -66,7 +66,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -75,7 +75,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -97,7 +97,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -106,7 +106,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -128,7 +128,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -137,7 +137,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -153,7 +153,7 @@ window.TRACE = {
        "name": "lokalni",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -174,7 +174,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -183,7 +183,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -199,7 +199,7 @@ window.TRACE = {
        "name": "lokalni",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec7c",
+       "address": "0x7fffffffec8c",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -220,7 +220,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -229,11 +229,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -251,7 +251,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -260,11 +260,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -284,7 +284,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -293,11 +293,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -318,7 +318,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -327,11 +327,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -353,7 +353,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -362,11 +362,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -375,7 +375,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c"
+    "0x7fffffffec8c"
    ]
   },
   {
@@ -389,7 +389,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -398,11 +398,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     },
@@ -414,11 +414,11 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -427,7 +427,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c"
+    "0x7fffffffec8c"
    ]
   },
   {
@@ -441,7 +441,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -450,11 +450,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     },
@@ -466,11 +466,11 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec78",
+       "address": "0x7fffffffec88",
        "size": 8,
-       "bytes": "7c ec ff ff f9 01 00 00",
-       "value": "0x1f9ffffec7c",
-       "points_to": "0x1f9ffffec7c"
+       "bytes": "8c ec ff ff f9 01 00 00",
+       "value": "0x1f9ffffec8c",
+       "points_to": "0x1f9ffffec8c"
       }
      ]
     }
@@ -479,7 +479,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c"
+    "0x7fffffffec8c"
    ]
   },
   {
@@ -493,7 +493,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -502,11 +502,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -515,7 +515,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c"
+    "0x7fffffffec8c"
    ]
   },
   {
@@ -529,7 +529,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -538,11 +538,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -551,7 +551,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c",
+    "0x7fffffffec8c",
     "5"
    ]
   },
@@ -566,7 +566,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -575,11 +575,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -588,7 +588,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c",
+    "0x7fffffffec8c",
     "5",
     "32767"
    ]
@@ -604,7 +604,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -613,11 +613,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -626,10 +626,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c",
+    "0x7fffffffec8c",
     "5",
     "32767",
-    "0x7fffffffec7c"
+    "0x7fffffffec8c"
    ]
   },
   {
@@ -643,7 +643,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -652,11 +652,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -665,10 +665,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c",
+    "0x7fffffffec8c",
     "5",
     "32767",
-    "0x7fffffffec7c"
+    "0x7fffffffec8c"
    ]
   },
   {
@@ -682,7 +682,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffec98",
+       "address": "0x7fffffffeca8",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -691,11 +691,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffec90",
+       "address": "0x7fffffffeca0",
        "size": 8,
-       "bytes": "7c ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffec7c",
-       "points_to": "0x7fffffffec7c"
+       "bytes": "8c ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec8c",
+       "points_to": "0x7fffffffec8c"
       }
      ]
     }
@@ -704,10 +704,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c",
+    "0x7fffffffec8c",
     "5",
     "32767",
-    "0x7fffffffec7c"
+    "0x7fffffffec8c"
    ]
   },
   {
@@ -717,10 +717,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "32767",
-    "0x7fffffffec7c",
+    "0x7fffffffec8c",
     "5",
     "32767",
-    "0x7fffffffec7c"
+    "0x7fffffffec8c"
    ],
    "exit_status": 0
   }

@@ -1,5 +1,5 @@
 // A run of pokazivac.cpp under gdb, step by step, for the page beside
-// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.
+// this file. Made by `python3 tools/update.py`; do not edit.
 window.TRACE = {
  "source": [
   "// A function handed the address of its caller's variable can change that",
@@ -60,7 +60,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": false,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "00 00 00 00",
        "value": "0"
@@ -69,7 +69,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -91,7 +91,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -100,7 +100,7 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": false,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
        "bytes": "00 00 00 00 00 00 00 00",
        "value": "0x0",
@@ -122,7 +122,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -131,11 +131,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -153,7 +153,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -162,11 +162,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -186,7 +186,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -195,11 +195,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -220,7 +220,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -229,11 +229,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -255,7 +255,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -264,11 +264,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -277,7 +277,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -291,7 +291,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "05 00 00 00",
        "value": "5"
@@ -300,11 +300,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     },
@@ -316,11 +316,11 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec78",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -329,7 +329,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -343,7 +343,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -352,11 +352,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     },
@@ -368,11 +368,11 @@ window.TRACE = {
        "name": "adresa",
        "type": "std::int32_t*",
        "set": true,
-       "address": "0x7fffffffec88",
+       "address": "0x7fffffffec78",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -381,7 +381,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -395,7 +395,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -404,11 +404,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -417,7 +417,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -431,7 +431,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -440,11 +440,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -453,7 +453,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4",
+    "0x7fffffffec94",
     "505"
    ]
   },
@@ -468,7 +468,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -477,11 +477,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -490,7 +490,7 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4",
+    "0x7fffffffec94",
     "505",
     "505"
    ]
@@ -506,7 +506,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -515,11 +515,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -528,10 +528,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4",
+    "0x7fffffffec94",
     "505",
     "505",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -545,7 +545,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -554,11 +554,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -567,10 +567,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4",
+    "0x7fffffffec94",
     "505",
     "505",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -584,7 +584,7 @@ window.TRACE = {
        "name": "broj",
        "type": "std::int32_t",
        "set": true,
-       "address": "0x7fffffffeca4",
+       "address": "0x7fffffffec94",
        "size": 4,
        "bytes": "f9 01 00 00",
        "value": "505"
@@ -593,11 +593,11 @@ window.TRACE = {
        "name": "pokBroj",
        "type": "std::int32_t* const",
        "set": true,
-       "address": "0x7fffffffeca8",
+       "address": "0x7fffffffec98",
        "size": 8,
-       "bytes": "a4 ec ff ff ff 7f 00 00",
-       "value": "0x7fffffffeca4",
-       "points_to": "0x7fffffffeca4"
+       "bytes": "94 ec ff ff ff 7f 00 00",
+       "value": "0x7fffffffec94",
+       "points_to": "0x7fffffffec94"
       }
      ]
     }
@@ -606,10 +606,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4",
+    "0x7fffffffec94",
     "505",
     "505",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ]
   },
   {
@@ -619,10 +619,10 @@ window.TRACE = {
     "Prije pozivanja funkcije",
     "5",
     "5",
-    "0x7fffffffeca4",
+    "0x7fffffffec94",
     "505",
     "505",
-    "0x7fffffffeca4"
+    "0x7fffffffec94"
    ],
    "exit_status": 0
   }

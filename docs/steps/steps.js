@@ -130,7 +130,7 @@
           : `The run was stopped after a line ran for more than ${stopped.seconds} seconds, and this page shows the steps before it: an endless loop is the usual cause.`,
       missing: (file) =>
         [`This page's run, ${file}, did not load: it is missing or broken beside the page. `,
-          "Make it again with ", "cmake -P tools/trace/remake.cmake", ". Until then, here is what the page shows without JavaScript."],
+          "Make it again with ", "python3 tools/update.py", ". Until then, here is what the page shows without JavaScript."],
     },
     hr: {
       heading: "pokazivac, korak po korak",
@@ -257,7 +257,7 @@
           : `Izvođenje je zaustavljeno nakon što se jedan redak izvodio dulje od ${stopped.seconds} sekunde, a ova stranica prikazuje korake prije njega: uzrok je obično beskonačna petlja.`,
       missing: (file) =>
         [`Izvođenje koje ova stranica prikazuje, ${file}, nije se učitalo: pokraj stranice nedostaje ili je oštećeno. `,
-          "Ponovno ga napravite naredbom ", "cmake -P tools/trace/remake.cmake", ". Dotad je ovdje ono što stranica prikazuje bez JavaScripta."],
+          "Ponovno ga napravite naredbom ", "python3 tools/update.py", ". Dotad je ovdje ono što stranica prikazuje bez JavaScripta."],
     },
   };
 

@@ -12,7 +12,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { checkSwap, launch, missing, openTab, snapshot } from "./browser.mjs";
+import { checkSwap, launch, missing, openTab, snapshot } from "../../tools/browser/browser.mjs";
 
 const lacking = await missing();
 if (lacking) {

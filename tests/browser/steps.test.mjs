@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { goTo, launch, missing, openTab, pageNames, pageUrl, readTrace, root, snapshot, stepsDir } from "./browser.mjs";
+import { goTo, launch, missing, openTab, pageNames, pageUrl, readTrace, root, snapshot, stepsDir } from "../../tools/browser/browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
@@ -401,7 +401,7 @@ describe("what each step says", () => {
 
 // ---- For every learner ----------------------------------------------------
 
-const axeSource = readFileSync(join(root, "tests", "browser", "node_modules", "axe-core", "axe.min.js"), "utf8");
+const axeSource = readFileSync(join(root, "tools", "browser", "node_modules", "axe-core", "axe.min.js"), "utf8");
 const axeTags = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa", "best-practice"];
 
 // axe-core's violations on the page as it stands, each with where it is.

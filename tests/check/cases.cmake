@@ -1,14 +1,14 @@
 # The cases the exercise check is held to, one test each (check.<name>):
 #   check_case(<name> [STATUS solved|unsolved] [ENV <VARIABLE=value>...]
-#              [PRINTED_IN <README>] [COMPILER <c++>] [TWICE] [NOEXEC] [FIRST <file>]
+#              [PRINTED_IN <document>] [COMPILER <c++>] [TWICE] [NOEXEC] [FIRST <file>]
 #              [BREAK_CACHE] [EVERY <file> [NOT] <words>...]
 #              [<exercise> <file> [NOT] <words>...]... [output [NOT] <words>...]
 #              [NOT_STARTED [NOT] <words>...])
 # Each exercise named is checked with its file: "starter" (the one in
 # exercises/write/<exercise>/), the starter as an editor may save it
 # ("starter-crlf", "starter-bom", "starter-no-final-newline",
-# "starter-blank-lines"), "solution" (its solution.cpp, which the READMEs
-# show), "missing", "empty", "folder" (a folder where the file should be),
+# "starter-blank-lines"), "solution" (its solution.cpp, which the lesson
+# links), "missing", "empty", "folder" (a folder where the file should be),
 # or a file of mistakes/; the others are not checked at all. EVERY names the
 # file for every writing exercise of exercises/list.txt, and its words are
 # sought in each one's part, <name> standing for the exercise's name. The
@@ -25,12 +25,12 @@
 # spoils the build tree's cache. NOT_STARTED runs the first exercise's judge
 # with a driver it may not run, and with one that is busy being written,
 # which it must say, in those words, ending with status 2 each time. The check runs with none of LANGUAGE, LC_ALL, LC_MESSAGES
-# and LANG set, except as ENV sets them. PRINTED_IN names a README that
+# and LANG set, except as ENV sets them. PRINTED_IN names a chapter of the lesson that
 # must show the report as it is. Whatever the case, no process the check
 # started may be left running after it.
 
-# What the learner starts from, and the solutions the READMEs give.
-check_case(starters PRINTED_IN README.md
+# What the learner starts from, and the solutions the lesson links.
+check_case(starters PRINTED_IN docs/write.md
     EVERY starter "<name>.cpp: not solved yet" "The file is unchanged: <name> does nothing yet."
         NOT "copies" NOT "Step by step" NOT "gdb"
     zamijeni starter "Call:      zamijeni(&prvi, &drugi)"
@@ -264,7 +264,7 @@ check_case(driver_not_started STATUS solved NOT_STARTED
 
 # The language, as gettext chooses it: the first of LANGUAGE, LC_ALL,
 # LC_MESSAGES and LANG that is set and not empty.
-check_case(starters_croatian PRINTED_IN README.hr.md ENV LANG=hr_HR.UTF-8
+check_case(starters_croatian PRINTED_IN docs/write.hr.md ENV LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: još nije riješeno"
     podijeli starter "podijeli.cpp: još nije riješeno"
     zamijeniReferencama starter "zamijeniReferencama.cpp: još nije riješeno")

@@ -281,7 +281,7 @@ function(check_case name)
         string(APPEND faults "the check should have failed, and passed\n")
     endif()
 
-    # The README that shows what the check prints must show it as it is.
+    # The chapter that shows what the check prints must show it as it is.
     if(NOT printed_in STREQUAL "")
         file(READ "${root}/${printed_in}" readme)
         string(STRIP "${report}" printed)

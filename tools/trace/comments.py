@@ -16,7 +16,9 @@ number of lines, and an entry no program's comment has any longer.
 import glob
 import json
 import os
+import subprocess
 import sys
+import tempfile
 
 
 def comment_start(text):
@@ -87,28 +89,17 @@ def translated(lines, table):
     return done, problems
 
 
-def apply_diff(lines, diff_lines):
-    """The lines with a `git diff` of one file applied: its hunks in order,
-    each at the line its header names."""
-    result = []
-    at = 0
-    for text in diff_lines:
-        if text.startswith("@@"):
-            old = text.split()[1].lstrip("-").split(",")
-            # A hunk that removes no line names the line it adds after.
-            target = int(old[0]) - (0 if old[1:] == ["0"] else 1)
-            result.extend(lines[at:target])
-            at = target
-        elif text.startswith(("---", "+++", "diff ", "index ")):
-            continue
-        elif text.startswith("+"):
-            result.append(text[1:])
-        elif text.startswith("-"):
-            at += 1
-        elif text.startswith(" ") or text == "":
-            result.append(lines[at])
-            at += 1
-    return result + lines[at:]
+def applied(source, diff_path):
+    """The source's lines with a change.diff applied by git apply, in a
+    folder of its own; None where it does not apply."""
+    with tempfile.TemporaryDirectory() as folder:
+        os.makedirs(os.path.join(folder, "src"))
+        with open(os.path.join(folder, "src", "pokazivac.cpp"), "w", encoding="utf-8") as out:
+            out.write("\n".join(source) + "\n")
+        env = dict(os.environ, GIT_CONFIG_NOSYSTEM="1", GIT_CONFIG_GLOBAL=os.devnull, GIT_CEILING_DIRECTORIES=folder)
+        done = subprocess.run(["git", "apply", os.path.abspath(diff_path)], cwd=folder, env=env, timeout=30,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return lines_of(os.path.join(folder, "src", "pokazivac.cpp")) if done.returncode == 0 else None
 
 
 def lines_of(path):
@@ -126,20 +117,30 @@ def programs(root):
         if os.path.exists(os.path.join(folder, "pokazivac.cpp")):
             found[f"{name}/pokazivac.cpp"] = lines_of(os.path.join(folder, "pokazivac.cpp"))
         elif os.path.exists(os.path.join(folder, "change.diff")):
-            found[f"{name}/change.diff"] = apply_diff(source, lines_of(os.path.join(folder, "change.diff")))
+            lines = applied(source, os.path.join(folder, "change.diff"))
+            if lines is not None:
+                found[f"{name}/change.diff"] = lines
     return found
 
 
-def check(root):
-    table = read_table(os.path.join(root, "tools", "trace", "comments.hr.json"))
+def problems_of(found, table):
+    """Each comment of the programs (their lines by name) that the table
+    gives no Croatian, or Croatian of another number of lines, and each
+    entry of the table that no program's comment has any longer."""
     problems = []
     used = set()
-    found = programs(root)
     for name, lines in found.items():
         problems += [f"{name}: {problem}" for problem in translated(lines, table)[1]]
         used.update(entry["key"] for entry in comments(lines))
     problems += [f"tools/trace/comments.hr.json: no program has the comment {key!r} any longer"
                  for key in table if key not in used]
+    return problems
+
+
+def check(root):
+    table = read_table(os.path.join(root, "tools", "trace", "comments.hr.json"))
+    found = programs(root)
+    problems = problems_of(found, table)
     for problem in problems:
         print(problem)
     if problems:

@@ -1,18 +1,19 @@
-// Takes the screenshots of each step-by-step page in docs/steps/, in English
-// and Croatian: the steps each trace names as its key steps (key_steps), which
-// the READMEs show for the program's page and every page shows where
-// JavaScript is off; and, for the READMEs' check section, the step page the
-// exercise check makes of the lost-number swap, at the step where the first
-// number is lost (img/own.<lang>-first-number-lost.png). Run by
-// tools/trace/remake.cmake; it needs Chromium and tests/browser's packages
-// (npm ci --prefix tests/browser), and for the check's page CMake, a C++
-// compiler (CXX_COMPILER, or c++) and gdb.
+// Takes the screenshots of the step-by-step pages in POKAZIVAC_STEPS_DIR
+// (docs/steps/), in English and Croatian: the steps each trace names as its
+// key steps (key_steps), which the READMEs show for the program's page and
+// every page shows where JavaScript is off; and, for the READMEs' check
+// section, the step page the exercise check makes of the lost-number swap, at
+// the step where the first number is lost (img/own.<lang>-first-number-lost.png).
+//   node tools/trace/screenshots.mjs [PAGE... own]   (all, when none is named)
+// Run by tools/update.py for the pages whose shots are out of date; it needs
+// Chromium and tools/browser's packages (npm ci --prefix tools/browser), and
+// for the check's page CMake, a C++ compiler (CXX_COMPILER, or c++) and gdb.
 import { mkdtempSync, rmSync } from "node:fs";
 import { mkdir } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { checkSwap, goTo, launch, missing, openTab, pageNames, stepsDir } from "../../tests/browser/browser.mjs";
+import { checkSwap, goTo, launch, missing, openTab, pageNames, stepsDir } from "../browser/browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
@@ -28,13 +29,16 @@ const width = 1280;
 // A shot's file, as trace.py names it in the page's noscript.
 const imageName = (page, lang, shot) => `img/${page === "pokazivac" ? "" : `${page}.`}${lang}-${shot}.png`;
 
+const wanted = process.argv.slice(2);
+const shoot = (name) => wanted.length === 0 || wanted.includes(name);
+
 const browser = await launch();
 try {
   const { page, problems } = await openTab(browser, { width, height: 900 });
   // Shots of a steady page: no glide, and the questions, which change with
   // the reader's choice, left out.
   await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
-  for (const name of pageNames) {
+  for (const name of pageNames.filter(shoot)) {
     await goTo(page, name, "en", 1);
     const keys = await page.evaluate(() => window.TRACE.key_steps);
     for (const lang of ["en", "hr"]) {
@@ -60,7 +64,7 @@ try {
   // The check's own page, made afresh in a folder of its own.
   const work = mkdtempSync(join(tmpdir(), "pokazivac-shots-"));
   try {
-    for (const lang of ["en", "hr"]) {
+    for (const lang of shoot("own") ? ["en", "hr"] : []) {
       const { report, url } = checkSwap("first-lost", lang, work);
       if (!url) throw new Error(`the check made no step page:\n${report}`);
       await page.goto(url, { waitUntil: "load" });

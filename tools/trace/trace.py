@@ -237,7 +237,7 @@ def read_kept(path):
 def write_trace(recorded, path, source_name):
     with open(path, "w", encoding="utf-8") as out:
         out.write(f"// A run of {source_name} under gdb, step by step, for the page beside\n"
-                  "// this file. Made by `cmake -P tools/trace/remake.cmake`; do not edit.\n")
+                  "// this file. Made by `python3 tools/update.py`; do not edit.\n")
         out.write(TRACE_PREFIX + json.dumps(recorded, indent=1, ensure_ascii=False) + ";\n")
 
 

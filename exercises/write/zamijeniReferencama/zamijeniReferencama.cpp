@@ -3,8 +3,8 @@
 // Then run
 //     cmake --workflow --preset check
 //
-// Napišite funkciju zamijeniReferencama: ista zamjena kao u funkciji
-// zamijeni, ali prvi i drugi nisu adrese dviju varijabla pozivatelja, nego
+// Napišite funkciju zamijeniReferencama: ona radi istu zamjenu kao funkcija
+// zamijeni, ali prvi i drugi nisu adrese dviju varijabli pozivatelja, nego
 // reference na njih. Zatim pokrenite
 //     cmake --workflow --preset check
 #include <cstdint>

@@ -1,17 +1,24 @@
-// Opens the step-by-step pages in Debian's Chromium, for the browser tests
-// and for the screenshots that tools/trace/screenshots.mjs takes.
+// Opens the step-by-step pages in Debian's Chromium, for the screenshots that
+// tools/trace/screenshots.mjs takes and for the browser tests. Its packages
+// (puppeteer-core, axe-core) are installed beside it: npm ci --prefix tools/browser.
 import { spawnSync } from "node:child_process";
 import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 export const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-export const stepsDir = join(root, "docs", "steps");
+// The pages' folder: docs/steps/, or where POKAZIVAC_STEPS_DIR says (the
+// update takes its screenshots of the pages it has made in its own folder).
+export const stepsDir = process.env.POKAZIVAC_STEPS_DIR ?? join(root, "docs", "steps");
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
-// The pages, each with its trace: the program, exercises 1 and 2, and the
-// null pointer's and the dangling pointer's exercises.
-export const pageNames = ["pokazivac", "by-value", "by-reference", "null", "dangling"];
+// The pages, each with its trace, as tools/trace/pages.txt lists them: a
+// page is named by its line's first word's last part.
+export const pageNames = readFileSync(join(root, "tools", "trace", "pages.txt"), "utf8")
+  .split("\n")
+  .map((line) => line.trim())
+  .filter((line) => line && !line.startsWith("#"))
+  .map((line) => line.split(/\s+/)[0].split("/").pop());
 
 export function pageUrl(name, lang, step) {
   const file = lang === "en" ? `${name}.html` : `${name}.${lang}.html`;
@@ -25,7 +32,7 @@ export async function missing() {
   try {
     await import("puppeteer-core");
   } catch {
-    return "no puppeteer-core (npm ci --prefix tests/browser)";
+    return "no puppeteer-core (npm ci --prefix tools/browser)";
   }
   return null;
 }
