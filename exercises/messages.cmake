@@ -117,6 +117,19 @@ function(_exercise_render out key)
     set(${out} "${text}${template}" PARENT_SCOPE)
 endfunction()
 
+# exercise_install_text(<out> <key> <tool>): the sentence <key>_with, which
+# names the command that installs the tool on this system, or <key>_any
+# where there is none to name.
+function(exercise_install_text out key tool)
+    exercise_install_command(command ${tool})
+    if(command STREQUAL "")
+        exercise_text(text "${key}_any")
+    else()
+        exercise_text(text "${key}_with" command "${command}")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 # exercise_install_command(<out> <tool>): the command that installs the tool
 # (compiler, make or gdb) on this system, or nothing where it is not known:
 # Debian and Ubuntu, Fedora and its kin, Arch, openSUSE, macOS (its

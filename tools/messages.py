@@ -53,8 +53,9 @@ HEADINGS = {
 }
 PLACEHOLDER = re.compile(r"@([A-Za-z_]+)@")
 # A call that names a key: exercise_say(<key> ...), exercise_text(<out> <key> ...),
-# install_text(<out> <key> <tool>) (which adds _with or _any).
-CALL = re.compile(r"\b(exercise_say|exercise_text|install_text)\(\s*([^\s)]+)(?:\s+([^\s)]+))?")
+# exercise_install_text(<out> <key> <tool>) (which adds _with or _any).
+CALL = re.compile(
+    r"\b(exercise_say|exercise_text|exercise_install_text)\(\s*([^\s)]+)(?:\s+([^\s)]+))?")
 
 
 def text_of(form):
@@ -97,7 +98,7 @@ def used_keys():
                 continue
             if "${" in key:
                 prefixes.add(key[: key.index("${")])
-            elif call.group(1) == "install_text":
+            elif call.group(1) == "exercise_install_text":
                 literal.update({key + "_with", key + "_any"})
             else:
                 literal.add(key)

@@ -7,35 +7,44 @@
 # With -DTWICE=ON, two such commands run at once in the new build tree, as
 # a learner who starts the check twice does, and both must configure and
 # report (only the first's report is read).
-# With -DWITHOUT_MAKE=ON, it runs where no make is installed
-# (tests/without-make.sh) but Ninja is: configuring must fail, saying in
-# one line to set CMAKE_GENERATOR, and with it set the check must report.
-#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> [-DTWICE=ON] [-DWITHOUT_MAKE=ON]
+# With -DWITHOUT=make, it runs where no make is installed (tests/without.sh)
+# but Ninja is: configuring must fail, saying in one line to set
+# CMAKE_GENERATOR, and with it set the check must report. With
+# -DWITHOUT=compiler, where no C++ compiler is installed: configuring must
+# fail, saying in one line to install one.
+#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> [-DTWICE=ON] [-DWITHOUT=make|compiler]
 #         -P tests/check/target.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(wrapper "")
-if(WITHOUT_MAKE)
+if(DEFINED WITHOUT)
     execute_process(COMMAND unshare -rm true RESULT_VARIABLE shared OUTPUT_QUIET ERROR_QUIET)
     find_program(ninja NAMES ninja ninja-build NO_CACHE)
     if(NOT shared EQUAL 0 OR NOT ninja)
         message(FATAL_ERROR "skipped: needs unshare -rm and Ninja")
     endif()
-    set(wrapper "${SOURCE_DIR}/tests/without-make.sh")
+    set(hidden_make make gmake)
+    set(advice_make "make is not installed, but Ninja is: set the environment variable CMAKE_GENERATOR")
+    set(hidden_compiler c++ g++ clang++)
+    set(advice_compiler "No C++ compiler was found: install one")
+    set(wrapper "${SOURCE_DIR}/tests/without.sh" ${hidden_${WITHOUT}} --
+                "${CMAKE_COMMAND}" -E env --unset=CXX)
     execute_process(
         COMMAND ${wrapper} "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${WORK_DIR}"
         WORKING_DIRECTORY "${SOURCE_DIR}"
         RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output
         TIMEOUT 50)
-    set(advice "make is not installed, but Ninja is: set the environment variable CMAKE_GENERATOR")
-    string(FIND "${output}" "${advice}" found)
+    string(FIND "${output}" "${advice_${WITHOUT}}" found)
     if(status EQUAL 0 OR found EQUAL -1)
-        message(FATAL_ERROR "without make, configuring should fail, saying \"${advice}\"; it "
-                            "ended with ${status}, saying:\n${output}")
+        message(FATAL_ERROR "without ${WITHOUT}, configuring should fail, saying "
+                            "\"${advice_${WITHOUT}}\"; it ended with ${status}, saying:\n${output}")
+    elseif(WITHOUT STREQUAL "compiler")
+        message(STATUS "without a compiler, configuring said so in one line")
+        return()
     endif()
     file(REMOVE_RECURSE "${WORK_DIR}")
-    list(APPEND wrapper "${CMAKE_COMMAND}" -E env CMAKE_GENERATOR=Ninja)
+    list(APPEND wrapper CMAKE_GENERATOR=Ninja)
 endif()
 if(TWICE)
     set(cmake "\"${CMAKE_COMMAND}\"")

@@ -19,7 +19,7 @@
 #   foreign          -DWORK_DIR names a folder holding the learner's file
 #   noexec           the build folder is on a drive mounted noexec
 #   read-only        the whole checkout is read-only
-#   ninja-only       no make is installed (tests/without-make.sh), but Ninja is
+#   ninja-only       no make is installed (tests/without.sh), but Ninja is
 #   broken-cache     the build folder's CMakeCache.txt is garbage
 #   locked           another run holds the build folder (this one waits)
 #   twice            two runs of the same exercise at once
