@@ -3,15 +3,18 @@
 // the address postaviBroj gets is the address of main's broj, the program
 // prints that same address, and the store through it changes broj.
 #include "case_name.hpp"
+#include "expected_output.hpp"
 #include "process.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -44,7 +47,7 @@ std::string normalized(const std::string& line)
     return std::regex_replace(result, hardware, "Watchpoint");
 }
 
-// The values gdb printed, by their number: "$4 = 505" gives "4" -> "505".
+// The values gdb printed, by their number: "$4 = 7" gives "4" -> "7".
 std::map<std::string, std::string> valuesIn(const std::vector<std::string>& lines)
 {
     static const std::regex numbered(R"(\$([0-9]+) = (.*))");
@@ -70,12 +73,63 @@ std::string addressOf(const std::string& value)
 }
 
 // Line 4 of the program's output among gdb's lines: the address of broj, as
-// the program prints it; empty where the first four lines are not there.
+// the program prints it; empty where the lines before it are not there.
 std::string lineFourIn(const std::vector<std::string>& lines)
 {
-    const std::vector<std::string> report{"Prije pozivanja funkcije", "5", "5"};
-    const auto heading = std::search(lines.begin(), lines.end(), report.begin(), report.end());
-    return std::distance(heading, lines.end()) > 3 ? *std::next(heading, 3) : "";
+    const std::vector<std::string> before = expected_output::beforeTheAddress();
+    if (before.empty()) {
+        return "";
+    }
+    const auto heading = std::search(lines.begin(), lines.end(), before.begin(), before.end());
+    const auto address = heading == lines.end()
+                             ? lines.end()
+                             : std::next(heading, static_cast<std::ptrdiff_t>(before.size()));
+    return address == lines.end() ? "" : *address;
+}
+
+// gdb's lines from `from` on, at most `count` of them, each with its number,
+// for a failure message: the lines around what a test looked for, never the
+// whole session.
+std::string excerpt(const std::vector<std::string>& lines,
+                    std::vector<std::string>::const_iterator from, std::ptrdiff_t count = 5)
+{
+    if (from == lines.end()) {
+        return "    (nothing more)\n";
+    }
+    std::ostringstream quoted;
+    const auto end =
+        std::distance(from, lines.end()) > count ? std::next(from, count) : lines.end();
+    for (auto each = from; each != end; ++each) {
+        quoted << "    " << std::distance(lines.begin(), each) + 1 << " | " << *each << '\n';
+    }
+    return quoted.str();
+}
+
+// Where a test found nothing to point at: the lines around the first that
+// begins with `near`, if there is one, else the last lines gdb wrote and the
+// first of its errors, which tell where it stopped.
+std::string whatGdbWrote(const process::Outcome& outcome, const std::string& near = "")
+{
+    const std::vector<std::string> lines = linesOf(outcome.out);
+    const auto found = near.empty()
+                           ? lines.end()
+                           : std::find_if(lines.begin(), lines.end(), [&](const auto& line) {
+                                 return line.compare(0, near.size(), near) == 0;
+                             });
+    if (found != lines.end()) {
+        return "around its first \"" + near + "\", gdb wrote:\n" +
+               excerpt(lines, found == lines.begin() ? found : std::prev(found));
+    }
+    constexpr std::ptrdiff_t shown = 6;
+    const auto last = std::distance(lines.begin(), lines.end()) > shown
+                          ? std::prev(lines.end(), shown)
+                          : lines.begin();
+    std::string said = "gdb's last lines were:\n" + excerpt(lines, last, shown);
+    const std::vector<std::string> errors = linesOf(outcome.err);
+    if (!errors.empty()) {
+        said += "and its first errors:\n" + excerpt(errors, errors.begin(), 3);
+    }
+    return said;
 }
 
 std::string contentsOf(const std::string& path)
@@ -109,23 +163,28 @@ const process::Outcome& session()
     return outcome;
 }
 
-// What gdb and the program wrote, for a failure message.
-std::string said(const process::Outcome& outcome = session())
+// The change the program makes to broj, as src/output.txt states it (lines
+// 2 and 5), is what the watchpoint must report, in postaviBroj.
+TEST(DebuggerSession, TheWatchpointSeesPostaviBrojChangeBroj)
 {
-    return "gdb said:\n" + outcome.out + outcome.err;
-}
-
-TEST(DebuggerSession, TheWatchpointSeesPostaviBrojStore505InBroj)
-{
+    using expected_output::line;
     const std::vector<std::string> lines = linesOf(session().out);
-    const std::vector<std::string> change{"Old value = 5", "New value = 505"};
+    const std::vector<std::string> change{"Old value = " + line(expected_output::Before),
+                                          "New value = " + line(expected_output::After)};
     const auto found = std::search(lines.begin(), lines.end(), change.begin(), change.end());
-    ASSERT_NE(found, lines.end()) << said();
+    if (found == lines.end()) {
+        FAIL() << "the watchpoint did not report \"" << change[0] << "\" then \"" << change[1]
+               << "\" (" << expected_output::path() << ", lines 2 and 5); "
+               << whatGdbWrote(session(), "Old value = ");
+    }
     const auto where = std::next(found, 2);
-    ASSERT_NE(where, lines.end()) << said();
+    if (where == lines.end()) {
+        FAIL() << "gdb wrote nothing after \"" << change[1] << "\", where it names the function";
+    }
     static const std::regex inPostaviBroj(R"((\(anonymous namespace\)::)?postaviBroj \(.*)");
     EXPECT_TRUE(std::regex_match(*where, inPostaviBroj))
-        << "the watchpoint stopped elsewhere: " << *where;
+        << "the watchpoint stopped elsewhere than in postaviBroj:\n"
+        << excerpt(lines, found);
 }
 
 // A program that printed &pokBroj in place of pokBroj would print an
@@ -137,12 +196,17 @@ TEST(DebuggerSession, AdresaAndBrojsAddressAndLineFourAreOneAddress)
     const std::string adresa = addressOf(values["1"]);
     const std::string brojsAddress = addressOf(values["2"]);
     const std::string lineFour = lineFourIn(lines);
-    ASSERT_FALSE(lineFour.empty()) << "the program's first four lines are not in the session\n"
-                                   << said();
+    ASSERT_FALSE(lineFour.empty())
+        << "the program's lines before its address are not in the "
+           "session; "
+        << whatGdbWrote(session(), expected_output::line(expected_output::Heading));
 
-    ASSERT_FALSE(adresa.empty()) << "print adresa gave no pointer as $1\n" << said();
-    EXPECT_EQ(brojsAddress, adresa) << said();
-    EXPECT_EQ(lineFour, adresa) << said();
+    ASSERT_FALSE(adresa.empty()) << "print adresa gave no pointer as $1 but \"" << values["1"]
+                                 << "\"; " << whatGdbWrote(session(), "$1 = ");
+    EXPECT_EQ(brojsAddress, adresa) << "print &broj, in main, gave \"" << values["2"]
+                                    << "\"; print adresa, in postaviBroj, \"" << values["1"] << '"';
+    EXPECT_EQ(lineFour, adresa) << "the program printed \"" << lineFour
+                                << "\" as its address; print adresa gave \"" << values["1"] << '"';
 }
 
 // The transcript in both READMEs comes from docs/gdb-session.txt; every line
@@ -155,11 +219,15 @@ TEST(DebuggerSession, MatchesTheTranscriptTheReadmesShow)
     const std::vector<std::string> lines = linesOf(session().out);
     auto next = lines.begin();
     for (const auto& expected : linesOf(transcript)) {
+        const auto from = next;
         next = std::find_if(next, lines.end(), [&](const std::string& line) {
             return normalized(line) == normalized(expected);
         });
         if (next == lines.end()) {
-            FAIL() << "not in the session, or out of order: \"" << expected << "\"\n" << said();
+            FAIL() << POKAZIVAC_GDB_TRANSCRIPT << " shows \"" << expected
+                   << "\", which is not in the session after the line before it; there, gdb "
+                      "wrote:\n"
+                   << excerpt(lines, from);
         }
         ++next;
     }
@@ -192,6 +260,20 @@ std::vector<std::string> promptLines(const process::Outcome& outcome = prompt())
     return lines;
 }
 
+// Whether gdb printed, as $<number>, the value src/output.txt states at
+// that place; in words where it did not.
+testing::AssertionResult gave(std::map<std::string, std::string>& values, const std::string& number,
+                              const char* command, expected_output::Line place)
+{
+    const std::string expected = expected_output::line(place);
+    if (values[number] == expected) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << command << " gave $" << number << " = \"" << values[number] << "\"; "
+           << expected_output::path() << " states \"" << expected << "\" on line " << place + 1;
+}
+
 // The script must leave the program alive, stopped in postaviBroj before the
 // store: a script that let it finish would leave every command to fail with
 // "No symbol "adresa" in current context."
@@ -200,17 +282,19 @@ TEST(DebuggerPrompt, AnswersTheReadmesCommandsWithTheProgramStoppedInPostaviBroj
     const std::vector<std::string> lines = promptLines();
     auto values = valuesIn(lines);
     const std::string adresa = addressOf(values["1"]);
-    ASSERT_FALSE(adresa.empty()) << "print adresa gave no pointer as $1\n" << said(prompt());
-    EXPECT_EQ(values["2"], "5") << "print *adresa, before the store\n" << said(prompt());
-    EXPECT_EQ(addressOf(values["3"]), adresa) << "print &broj, in main\n" << said(prompt());
-    EXPECT_EQ(values["4"], "505") << "print *adresa, after next ran the store\n" << said(prompt());
-    EXPECT_EQ(values["5"], "505") << "print broj, in main\n" << said(prompt());
+    ASSERT_FALSE(adresa.empty()) << "print adresa gave no pointer as $1 but \"" << values["1"]
+                                 << "\"; " << whatGdbWrote(prompt(), "$1 = ");
+    EXPECT_TRUE(gave(values, "2", "print *adresa, before the store,", expected_output::Before));
+    EXPECT_EQ(addressOf(values["3"]), adresa)
+        << "print &broj, in main, gave \"" << values["3"] << "\", not adresa";
+    EXPECT_TRUE(
+        gave(values, "4", "print *adresa, after next ran the store,", expected_output::After));
+    EXPECT_TRUE(gave(values, "5", "print broj, in main,", expected_output::After));
 
     static const std::regex exited(R"(\[Inferior 1 \(process [0-9]+\) exited normally\])");
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& line) { return std::regex_match(line, exited); }))
-        << "continue did not let the program end normally\n"
-        << said(prompt());
+        << "continue did not let the program end normally; " << whatGdbWrote(prompt());
     EXPECT_TRUE(process::exitedWith(prompt(), 0)) << "gdb " << process::howItEnded(prompt());
 }
 
@@ -225,6 +309,12 @@ struct DebuggerExerciseCase {
     // cppcheck-suppress unusedStructMember
     std::string name;
 };
+
+// Names a case in failures, in place of a dump of its bytes.
+void PrintTo(const DebuggerExerciseCase& testCase, std::ostream* stream)
+{
+    *stream << testCase.folder;
+}
 
 std::vector<DebuggerExerciseCase> debuggerExercises()
 {
@@ -269,20 +359,21 @@ TEST_P(DebuggerExercise, GdbAnswersTheExercisesCommandsAsItStates)
                                               contentsOf(folder + "/commands.gdb"));
     const std::vector<std::string> lines = promptLines(outcome);
     const std::string address = lineFourIn(lines);
-    ASSERT_FALSE(address.empty()) << "the program's first four lines are not there\n"
-                                  << said(outcome);
+    ASSERT_FALSE(address.empty()) << "the program's lines before its address are not there; "
+                                  << whatGdbWrote(outcome);
 
     const std::vector<std::string> answers = linesOf(contentsOf(folder + "/answers.txt"));
     ASSERT_FALSE(answers.empty()) << folder << "/answers.txt states no answer";
     auto next = lines.begin();
     for (const auto& answer : answers) {
         const std::vector<std::string> expected = withAddress(wordsOf(answer), address);
+        const auto from = next;
         next = std::find_if(next, lines.end(),
                             [&](const std::string& line) { return wordsOf(line) == expected; });
         if (next == lines.end()) {
             FAIL() << "gdb did not answer \"" << answer << "\" (A: " << address
-                   << ") after the lines before it in answers.txt\n"
-                   << said(outcome);
+                   << ") after the lines before it in answers.txt; there, it wrote:\n"
+                   << excerpt(lines, from);
         }
         ++next;
     }

@@ -1,6 +1,7 @@
 // End-to-end tests: each runs the built program as a child process, the way a
 // user meets it, and reads its standard output, standard error and exit status.
 #include "case_name.hpp"
+#include "expected_output.hpp"
 #include "process.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -29,26 +29,12 @@ Outcome run(const Invocation& invocation)
     return process::run(program, invocation);
 }
 
-// Checks the seven lines to the letter. The address is the one thing that
-// may differ between runs, so it is taken from line 4 and must stand again,
-// unchanged, on line 7.
+// Checks the seven lines to the letter, against src/output.txt. The address
+// is the one thing that may differ between runs, so it is taken from line 4
+// and must stand again, unchanged, on line 7.
 void expectDemonstration(const std::string& out)
 {
-    const std::string header = "Prije pozivanja funkcije\n5\n5\n";
-    ASSERT_EQ(out.compare(0, header.size(), header), 0) << "output:\n" << out;
-    const std::size_t addressEnd = out.find('\n', header.size());
-    ASSERT_NE(addressEnd, std::string::npos) << "output:\n" << out;
-    const std::string address = out.substr(header.size(), addressEnd - header.size());
-
-    EXPECT_EQ(out, header + address + "\n505\n505\n" + address + "\n");
-
-    // The address must be in the form the stream writes a pointer: reading it
-    // back as one gives a non-null pointer and uses the whole line.
-    std::istringstream parse(address);
-    void* pointer = nullptr;
-    parse >> pointer;
-    EXPECT_TRUE(parse && parse.peek() == std::char_traits<char>::eof() && pointer != nullptr)
-        << "line 4 is not an address: \"" << address << '"';
+    EXPECT_TRUE(expected_output::printedIn(out));
 }
 
 struct Case {
@@ -72,7 +58,7 @@ TEST_P(PrintsTheDemonstration, SevenLinesEmptyStandardErrorAndStatusZero)
 {
     const Outcome outcome = run(GetParam().invocation);
     expectDemonstration(outcome.out);
-    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.err, "") << "the program wrote to standard error";
     EXPECT_TRUE(process::exitedWith(outcome, 0)) << "the program " << process::howItEnded(outcome);
 }
 
@@ -95,9 +81,12 @@ TEST(Flushing, EveryLineReachesAPipeInAWriteOfItsOwn)
     invocation.output = Output::PacketPipe;
     const Outcome outcome = run(invocation);
     expectDemonstration(outcome.out);
-    ASSERT_EQ(outcome.outReads.size(), 7U);
+    EXPECT_EQ(outcome.outReads.size(), expected_output::lines().size())
+        << "the " << expected_output::lines().size() << " lines reached the pipe in "
+        << outcome.outReads.size() << " write() calls, not one each";
     for (const auto& packet : outcome.outReads) {
-        EXPECT_EQ(packet.find('\n'), packet.size() - 1) << "packet: \"" << packet << '"';
+        EXPECT_EQ(packet.find('\n'), packet.size() - 1)
+            << "a write() held other than one whole line: \"" << packet << '"';
     }
     EXPECT_TRUE(process::exitedWith(outcome, 0)) << "the program " << process::howItEnded(outcome);
 }
@@ -149,13 +138,14 @@ TEST_P(FailedOutput, IsReportedInOneWriteOnStandardErrorWithStatusFailure)
     invocation.packetStandardError = process::packetPipesWork();
     if (GetParam().room == Room::AllButTheLastByte) {
         const std::size_t size = outputSize();
-        ASSERT_GT(size, 1U);
+        ASSERT_GT(size, 1U) << "a normal run wrote " << size
+                            << " bytes to a file, too few to fail only at its last";
         invocation.fileSizeLimit = size - 1;
     }
     const Outcome outcome = run(invocation);
     EXPECT_TRUE(process::exitedWith(outcome, EXIT_FAILURE))
         << "the program " << process::howItEnded(outcome);
-    EXPECT_EQ(outcome.err, failureMessage);
+    EXPECT_EQ(outcome.err, failureMessage) << "standard error did not hold the one message";
     if (invocation.packetStandardError && !outcome.errReads.empty()) {
         EXPECT_EQ(outcome.errReads.size(), 1U)
             << "the message took " << outcome.errReads.size() << " write() calls, not one";

@@ -13,7 +13,8 @@ if(POKAZIVAC_TRACE_COMPILER AND POKAZIVAC_PYTHON)
         COMMAND "${POKAZIVAC_PYTHON}" "${POKAZIVAC_UPDATE}" --check --parts steps
                 --work-dir "${CMAKE_CURRENT_BINARY_DIR}/steps"
                 --compiler "${POKAZIVAC_TRACE_COMPILER}" --gdb "${POKAZIVAC_GDB}")
-    set_tests_properties(steps.traces_current PROPERTIES LABELS docs)
+    # Each page's run under gdb takes seconds; on a busy machine, more than 60 in all.
+    set_tests_properties(steps.traces_current PROPERTIES LABELS docs TIMEOUT 240)
 else()
     message(STATUS "pokazivac: g++, or python3 with markdown-it-py, was not found, so the "
                    "step-by-step traces are not checked")
@@ -47,6 +48,25 @@ if(POKAZIVAC_NODE)
     set_tests_properties(steps.own_page PROPERTIES LABELS browser SKIP_RETURN_CODE 77
         TIMEOUT 300 ENVIRONMENT_MODIFICATION
         "CMAKE=set:${CMAKE_COMMAND};CXX_COMPILER=set:${CMAKE_CXX_COMPILER};CMAKE_GENERATOR=set:${CMAKE_GENERATOR};GDB=set:${POKAZIVAC_GDB};LANGUAGE=unset:;LC_ALL=unset:;LC_MESSAGES=unset:;LANG=unset:")
+    # ctest says only "(Skipped)", and why only under -V; the reason, as the
+    # tests themselves find it (browser.mjs), is said here, at configure time.
+    execute_process(
+        COMMAND "${POKAZIVAC_NODE}" --input-type=module -e
+                "const { pathToFileURL } = await import('node:url');
+                 const { missing } = await import(pathToFileURL(process.argv[1]).href);
+                 console.log((await missing()) ?? '')"
+                "${PROJECT_SOURCE_DIR}/tools/browser/browser.mjs"
+        RESULT_VARIABLE asked OUTPUT_VARIABLE lacking ERROR_VARIABLE lacking
+        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE TIMEOUT 30)
+    if(NOT asked EQUAL 0)
+        message(STATUS "pokazivac: whether the browser tests can run here is not known "
+                       "(node ended with ${asked}): ${lacking}")
+    elseif(NOT lacking STREQUAL "" AND DEFINED ENV{POKAZIVAC_BROWSER_REQUIRED})
+        message(STATUS "pokazivac: steps.browser and steps.own_page will fail, as "
+                       "POKAZIVAC_BROWSER_REQUIRED asks: ${lacking}")
+    elseif(NOT lacking STREQUAL "")
+        message(STATUS "pokazivac: steps.browser and steps.own_page will be skipped: ${lacking}")
+    endif()
 else()
     message(STATUS "pokazivac: node was not found, so the step-by-step pages are not "
                    "tested in a browser (CI tests them: bash .ci/run browser)")

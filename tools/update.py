@@ -17,8 +17,11 @@ none. --parts programs,documents does only those parts.
 """
 import argparse
 import os
-import shutil
 import sys
+
+# The update writes only in its own folder: no __pycache__ among the sources.
+sys.dont_write_bytecode = True
+os.environ["PYTHONDONTWRITEBYTECODE"] = "1"
 
 try:
     import markdown_it  # noqa: F401 (only asked for here, to say so once)
@@ -64,6 +67,8 @@ def read(path):
 
 def make_programs(made, work, entries):
     source = read("src/pokazivac.cpp")
+    # The copy exercises/restore.cmake puts back for a learner without git.
+    made.put("exercises/original/pokazivac.cpp", source)
     for entry in entries:
         if entry.split("/")[0] in ("change", "wrong"):
             try:

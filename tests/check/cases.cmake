@@ -11,7 +11,9 @@
 # links), "missing", "empty", "folder" (a folder where the file should be),
 # or a file of mistakes/; the others are not checked at all. EVERY names the
 # file for every writing exercise of exercises/list.txt, and its words are
-# sought in each one's part, <name> standing for the exercise's name. The
+# sought in each one's part, <name> standing for the exercise's name. In
+# any word, <count> stands for the number of exercises the case checks: with
+# EVERY, every writing exercise of the list. The
 # part of the report on each exercise named must hold each of its words, and
 # the whole report each of output's; a word behind NOT it must not hold.
 # COMPILER names the compiler to check with, instead of the project's (on
@@ -38,7 +40,7 @@ check_case(starters PRINTED_IN docs/write.md
         "Expected:  prvi = 7, drugi = 3"
     podijeli starter "After:     returned false; kolicnik = 11, ostatak = 22"
         "Expected:  returned true; kolicnik = 3, ostatak = 1"
-    output "Solved: 0 of 3.")
+    output "Solved: 0 of <count>.")
 # The starters as editors save them are the starters still.
 check_case(starters_crlf EVERY starter-crlf "The file is unchanged: <name> does nothing yet.")
 check_case(starters_bom EVERY starter-bom "The file is unchanged: <name> does nothing yet.")
@@ -48,10 +50,14 @@ check_case(starters_blank_lines
     EVERY starter-blank-lines "The file is unchanged: <name> does nothing yet.")
 check_case(solutions STATUS solved
     EVERY solution "<name>.cpp: solved" NOT "warns"
-    output "All 3 exercises are solved.")
+    output "All <count> exercises are solved.")
 check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
     EVERY solution "<name>.cpp: riješeno"
-    output "Riješena su sva 3 zadatka.")
+    output "Riješen" "<count> zadat") # the words every plural form of the summary has
+# The summary's Croatian for one exercise, a form of its own.
+check_case(one_solved_croatian STATUS solved ENV LANG=hr_HR.UTF-8
+    zamijeni solution "zamijeni.cpp: riješeno"
+    output "Riješen je 1 zadatak od 1.")
 
 # A case that went wrong gets a step page where gdb is installed (GDB names
 # another), its address in one line in the learner's language; where gdb is
@@ -121,7 +127,7 @@ check_case(crash
         "SIGSEGV, a segmentation fault" "Call:      podijeli(7, 2, nullptr, &ostatak)"
         "Before:    ostatak = 22" "A null pointer was not checked for"
     zamijeniReferencama solution "zamijeniReferencama.cpp: solved"
-    output "Solved: 2 of 3.")
+    output "Solved: 2 of <count>.")
 check_case(does_not_compile
     zamijeni zamijeni.does-not-compile.cpp "zamijeni.cpp: does not compile"
         "The compiler's first error:" "zamijeni.cpp:6:" "error" "nepoznato"
@@ -225,7 +231,7 @@ check_case(starter_missing
     zamijeni missing "the file is not there: exercises/write/zamijeni/zamijeni.cpp"
     podijeli solution "podijeli.cpp: solved"
     zamijeniReferencama empty "the file is empty"
-    output "Solved: 1 of 3.")
+    output "Solved: 1 of <count>.")
 check_case(starter_unreadable
     zamijeni folder "cannot be read"
     podijeli solution "podijeli.cpp: solved")
@@ -265,9 +271,8 @@ check_case(driver_not_started STATUS solved NOT_STARTED
 # The language, as gettext chooses it: the first of LANGUAGE, LC_ALL,
 # LC_MESSAGES and LANG that is set and not empty.
 check_case(starters_croatian PRINTED_IN docs/write.hr.md ENV LANG=hr_HR.UTF-8
-    zamijeni starter "zamijeni.cpp: još nije riješeno"
-    podijeli starter "podijeli.cpp: još nije riješeno"
-    zamijeniReferencama starter "zamijeniReferencama.cpp: još nije riješeno")
+    EVERY starter "<name>.cpp: još nije riješeno"
+    output "Riješeno: 0 od <count>.")
 check_case(croatian ENV LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: još nije riješeno" "Poziv:         zamijeni(&prvi, &drugi)"
         "Prije poziva:  prvi = 3, drugi = 7" "Očekivano:     prvi = 7, drugi = 3"

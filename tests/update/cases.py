@@ -68,11 +68,11 @@ CASES = {
     # A copy of an exercise under a new name, with its line in the list, needs nothing more.
     "exercise_copied": dict(
         copy=("change/by-value", "change/by-value-again"),
-        said=["remade docs/change.md", "remade docs/change.hr.md", "remade docs/debugger.md"], outcome="made"),
+        said=["remade README.md", "remade README.hr.md", "remade docs/debugger.md"], outcome="made"),
     # A link to an exercise follows its heading when its title changes.
     "title_changed": dict(
         edits=[("exercises/wrong/null/en.md", "# Hand over no address: `nullptr`", "# Hand over no address at all")],
-        said=["remade docs/wrong.md"], outcome="made"),
+        said=["remade docs/change.md", "remade docs/wrong.md"], outcome="made"),
     "link_to_no_heading": dict(
         edits=[("README.md", "[Run it](#run-it)", "[Run it](#run-this)")],
         said=["README.md: the link to #run-this leads to no heading: README.md has no #run-this"],
@@ -80,7 +80,8 @@ CASES = {
     # An anchor as GitHub makes it, written by hand (capitals, backticks, a
     # colon, Croatian letters): the update finds the heading.
     "anchor_by_hand": dict(
-        edits=[("README.hr.md", "(#što-program-ispisuje)", "(docs/change.hr.md#6-ispišite-pokbroj-adresu-samog-pokazivača)")],
+        edits=[("README.hr.md", "[Mijenjanje programa](docs/change.hr.md)",
+                "[Mijenjanje programa](docs/change.hr.md#6-ispišite-pokbroj-adresu-samog-pokazivača)")],
         said=["every made file was up to date"], outcome="made"),
     # A link in an exercise's text leads from the exercise's folder.
     "link_from_an_exercise": dict(
@@ -97,9 +98,10 @@ CASES = {
         said=["out of date", "README.md"], outcome="stale"),
     "byte_note_stale": dict(
         edits=[("docs/program.md", "1 × 256 + 249", "2 × 256 + 94")],
-        said=['docs/program.md: "2 × 256 + 94" is none of the numbers the program prints (5, 505)'], outcome="refused"),
+        said=['docs/program.md: "2 × 256 + 94" is none of the numbers the program prints (5, 505)'],
+        outcome="refused"),
     "bytes_stale": dict(
-        edits=[("docs/program.hr.md", "bajtovima F9 01 00 00.", "bajtovima 5E 02 00 00.")],
+        edits=[("docs/program.hr.md", "F9 01 00 00 na adresama", "5E 02 00 00 na adresama")],
         said=['docs/program.hr.md: the bytes "5E 02 00 00" are none of the numbers the program prints'],
         outcome="refused"),
 }

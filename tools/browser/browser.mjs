@@ -118,8 +118,8 @@ export function snapshot(page) {
 // step page that the report's one line gives (null if none does). CMAKE,
 // CXX_COMPILER and CMAKE_GENERATOR name the tools (ctest passes the build's
 // own); without them, cmake, c++ and Unix Makefiles. A hang fails within
-// its deadline.
-export function checkSwap(mistake, lang, work) {
+// its deadline. env, where given, is the whole environment the check runs in.
+export function checkSwap(mistake, lang, work, env = process.env) {
   const dir = join(work, `${mistake}.${lang}`);
   mkdirSync(join(dir, "exercises", "write", "zamijeni"), { recursive: true });
   writeFileSync(join(dir, "exercises", "list.txt"), "write/zamijeni\n");
@@ -130,7 +130,7 @@ export function checkSwap(mistake, lang, work) {
     `-DGENERATOR=${process.env.CMAKE_GENERATOR || "Unix Makefiles"}`,
     `-DCXX_COMPILER=${process.env.CXX_COMPILER ?? "c++"}`,
     "-P", join(root, "exercises", "write", "check", "check.cmake"),
-  ], { encoding: "utf8", timeout: 120_000, env: { ...process.env, LANGUAGE: lang } });
+  ], { encoding: "utf8", timeout: 120_000, env: { ...env, LANGUAGE: lang } });
   if (run.error) throw new Error(`the check did not end within 120 seconds: ${run.error}`);
   const report = run.stdout + run.stderr;
   const said = lang === "hr" ? "Korak po korak: " : "Step by step: ";

@@ -35,8 +35,11 @@ class Text:
 
     def __init__(self, root, entry, language):
         self.path = f"exercises/{entry}/{language}.md"
-        with open(os.path.join(root, self.path), encoding="utf-8") as file:
-            source = file.read()
+        try:
+            with open(os.path.join(root, self.path), encoding="utf-8") as file:
+                source = file.read()
+        except FileNotFoundError:
+            raise Problem(f"{self.path} is missing: every exercise has its text in en.md and hr.md") from None
         lines = source.splitlines(keepends=True)
         parsed = markdown.tokens(source)
         rules = [token.map[0] for token in parsed if token.type == "hr"]

@@ -51,7 +51,9 @@ def _trace(root, folder, name, source, exercise, compiler, gdb, built_by):
         raise Problem(f"{STEPS}/{name}.trace.js: its program does not compile:\n{said}")
     kept_path = os.path.join(root, STEPS, f"{name}.trace.js")
     fresh_path = os.path.join(folder, f"{name}.trace.js")
-    arguments = {"source": source_path, "exercise": exercise, "noscript": os.path.join(folder, name)}
+    # 'pages' is where the tracer may write more files for docs/steps/.
+    arguments = {"source": source_path, "exercise": exercise, "noscript": os.path.join(folder, name),
+                 "pages": os.path.join(folder, "pages")}
     if built_by:
         arguments["compiler"] = built_by
     modes = [("check", kept_path)] if os.path.exists(kept_path) else []
@@ -90,7 +92,8 @@ def _own_inputs(root):
     """What the check's own page of the lost-number swap is made from."""
     found = [os.path.join(root, "tests", "check", "mistakes", "zamijeni.first-lost.cpp")]
     for folder in ("exercises/write/check", "exercises/write/zamijeni", "tools/trace"):
-        for directory, _, names in os.walk(os.path.join(root, folder)):
+        for directory, folders, names in os.walk(os.path.join(root, folder)):
+            folders[:] = [name for name in folders if name != "__pycache__"]
             found += [os.path.join(directory, name) for name in names]
     # The page shows no comment of the program's, and is no page of the list.
     unread = {os.path.join(root, "tools", "trace", name) for name in ("comments.hr.json", "pages.txt")}
@@ -116,6 +119,7 @@ def make(root, work, made, entries, compiler, gdb, check, say):
     kept_manifest = dict(reversed(line.split(" ", 1)) for line in (made.text(MANIFEST) or "").splitlines() if line)
     manifest, shoot, shots = {}, [], {}
     folder = tempfile.mkdtemp(prefix="pokazivac-trace-", dir="/tmp")
+    os.makedirs(os.path.join(folder, "pages"))
     try:
         for name, entry, needs in pages(root):
             kept = [os.path.relpath(path, root) for path in
@@ -145,6 +149,11 @@ def make(root, work, made, entries, compiler, gdb, check, say):
                       (f"{name}.trace.js", f"{name}.html", f"{name}.hr.html", "steps.js", "steps.css")]
             shots[name] = (_shots_of(trace, name), tree.sha256(b"".join(inputs) + _read(
                 os.path.join(root, "tools", "trace", "screenshots.mjs"))))
+        # Whatever else the tracer made for docs/steps/ goes there too.
+        for directory, _, names in os.walk(os.path.join(folder, "pages")):
+            for file in names:
+                path = os.path.join(directory, file)
+                made.put(os.path.join(STEPS, os.path.relpath(path, os.path.join(folder, "pages"))), _read(path))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
     shots["own"] = ([f"{STEPS}/img/own.{lang}-first-number-lost.png" for lang in ("en", "hr")],

@@ -10,7 +10,6 @@
 // for the check's page CMake, a C++ compiler (CXX_COMPILER, or c++) and gdb.
 import { mkdtempSync, rmSync } from "node:fs";
 import { mkdir } from "node:fs/promises";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { checkSwap, goTo, launch, missing, openTab, pageNames, stepsDir } from "../browser/browser.mjs";
@@ -62,10 +61,14 @@ try {
     }
   }
   // The check's own page, made afresh in a folder of its own.
-  const work = mkdtempSync(join(tmpdir(), "pokazivac-shots-"));
+  // The check traces the case in the environment it is given, so the
+  // addresses on the page follow it, and the path of its folder: both are
+  // made the same on every machine, and so is the picture.
+  const work = mkdtempSync("/tmp/pokazivac-shots-");
+  const env = { PATH: "/usr/local/bin:/usr/bin:/bin", LANG: "C.UTF-8", ...(process.env.GDB ? { GDB: process.env.GDB } : {}) };
   try {
     for (const lang of shoot("own") ? ["en", "hr"] : []) {
-      const { report, url } = checkSwap("first-lost", lang, work);
+      const { report, url } = checkSwap("first-lost", lang, work, env);
       if (!url) throw new Error(`the check made no step page:\n${report}`);
       await page.goto(url, { waitUntil: "load" });
       // The first step inside zamijeni where main's prvi no longer holds its 3.

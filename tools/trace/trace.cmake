@@ -1,6 +1,6 @@
-# What the step pages' makers share: tools/trace/remake.cmake, for the pages
-# in docs/steps/, and the exercise check (exercises/write/check/check.cmake),
-# for the page of a learner's case that went wrong.
+# How the exercise check (exercises/write/check/check.cmake) runs the tracer,
+# for the step page of a learner's case that went wrong. (tools/update.py
+# runs it in the same way for the pages in docs/steps/.)
 include_guard(GLOBAL)
 set(POKAZIVAC_TRACE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/trace.py")
 

@@ -19,7 +19,9 @@
 # source's lines with their comments in Croatian (from comments.hr.json) and
 # the steps the screenshots show. With 'noscript': PREFIX it writes, in
 # PREFIX.en.noscript and PREFIX.hr.noscript, what the page shows where
-# JavaScript is off: the source and those screenshots.
+# JavaScript is off: the source and those screenshots. tools/update.py also
+# gives 'pages': a folder whose every file it puts in docs/steps/, for any
+# other file made of the run.
 import difflib
 import html
 import json
