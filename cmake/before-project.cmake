@@ -16,7 +16,8 @@ endif()
 # Where no compiler is named, CMake looks for one by these names (and fails
 # in words about CMAKE_CXX_COMPILER): none of them there, one line says to
 # install one, and how. A toolchain file or an IDE's generator finds its own.
-if(NOT DEFINED CMAKE_CXX_COMPILER AND "$ENV{CXX}" STREQUAL "" AND NOT DEFINED CMAKE_TOOLCHAIN_FILE
+exercise_environment(cxx CXX)
+if(NOT DEFINED CMAKE_CXX_COMPILER AND cxx STREQUAL "" AND NOT DEFINED CMAKE_TOOLCHAIN_FILE
    AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
     find_program(pokazivac_compiler NAMES c++ g++ clang++ CC aCC cl bcc xlC icpx icx icpc NO_CACHE)
     if(NOT pokazivac_compiler)

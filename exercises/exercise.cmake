@@ -47,14 +47,26 @@ function(exercise_title out folder language)
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
+# exercise_environment(<out> <name>): the environment variable's value, or
+# nothing where it is not set; read only where it is set, for CMake 4 warns
+# of an environment variable read that is not (--warn-uninitialized).
+function(exercise_environment out name)
+    set(value "")
+    if(DEFINED ENV{${name}})
+        set(value "$ENV{${name}}")
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
 # exercise_language(<out>): hr where the environment asks for Croatian,
 # else en. The first of these that is set and not empty decides, as for
 # gettext; a value that starts with "hr" asks for Croatian.
 function(exercise_language out)
     set(language en)
     foreach(variable IN ITEMS LANGUAGE LC_ALL LC_MESSAGES LANG)
-        if(NOT "$ENV{${variable}}" STREQUAL "")
-            if("$ENV{${variable}}" MATCHES "^hr")
+        exercise_environment(value ${variable})
+        if(NOT value STREQUAL "")
+            if(value MATCHES "^hr")
                 set(language hr)
             endif()
             break()
