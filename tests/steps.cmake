@@ -30,7 +30,7 @@ else()
     message(STATUS "pokazivac: python3 was not found, so the comments' Croatian is not checked")
 endif()
 
-# Skipped, saying why, where Chromium or tests/browser's packages are
+# Skipped, saying why, where Chromium or tools/browser's packages are
 # missing: a learner needs no browser to run the tests. CI runs them itself.
 find_program(POKAZIVAC_NODE node)
 if(POKAZIVAC_NODE)

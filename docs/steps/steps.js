@@ -17,6 +17,7 @@
         "A real run of the program under gdb, one line at a time. Step with the buttons or the slider; " +
         "← and → step too, and Home and End on a step button.",
       otherLanguage: "Hrvatski",
+      lesson: "← Back to the lesson: Watching it run",
       controls: "Steps",
       first: "First",
       back: "← Back",
@@ -142,6 +143,7 @@
         "Stvarno izvođenje programa u gdb-u, redak po redak. Korake birate gumbima ili klizačem; " +
         "korak mijenjaju i tipke ← i →, a na gumbu koraka i Home i End.",
       otherLanguage: "English",
+      lesson: "← Natrag na lekciju: Izvođenje korak po korak",
       controls: "Koraci",
       first: "Prvi",
       back: "← Natrag",
@@ -354,8 +356,10 @@
         ? element("strong", { "aria-current": "page" }, pageTitle(trace.exercise))
         : element("a", { href: pageFile(name, lang) }, name)));
   }
+  // The lesson's chapter that lists these pages, in the page's language.
+  const lessonLink = element("a", { href: lang === "en" ? "../watching.md" : "../watching.hr.md" }, t.lesson);
   if (trace.own) nav.append(languageLink);
-  else nav.append(pageLinks, languageLink);
+  else nav.append(pageLinks, languageLink, lessonLink);
 
   // The other pages' titles, from their traces: each is loaded in turn, read
   // and put back, so that window.TRACE stays this page's.

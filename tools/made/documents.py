@@ -17,7 +17,7 @@ FENCE = "```"
 WORDS = {
     "en": {
         "change": "The change, in",
-        "prints": "It prints (A is the address of `broj`, as above):",
+        "prints": "It prints:",
         "signal": "It prints these lines, and then the run is ended by the signal `{signal}`:",
         "refused": "It does not compile. The compiler's error has the words {words}.",
         "warns": "The compiler warns with the words {words}.",
@@ -30,13 +30,13 @@ WORDS = {
     },
     "hr": {
         "change": "Izmjena, u datoteci",
-        "prints": "Program ispisuje (A je adresa varijable `broj`, kao gore):",
+        "prints": "Program ispisuje:",
         "signal": "Program ispisuje ove retke, a zatim njegovo izvođenje prekida signal `{signal}`:",
         "refused": "Program se ne može prevesti. Poruka prevoditelja sadrži riječi {words}.",
         "warns": "Prevoditelj upozorava riječima {words}.",
         "or": ", odnosno ",
-        "file": "Pišete je u datoteci [`{name}.cpp`]({where}/{name}.cpp).",
-        "solution": "Kad ste je pokušali napisati sami, usporedite svoju s rješenjem u datoteci "
+        "file": "Funkciju napišite u datoteci [`{name}.cpp`]({where}/{name}.cpp).",
+        "solution": "Kad ste je sami pokušali napisati, usporedite svoju s rješenjem u datoteci "
                     "[`solution.cpp`]({where}/solution.cpp).",
         "commands": "Naredbe, u datoteci",
         "answers": "Među odgovorima gdb ispisuje ove retke (A je adresa varijable `broj`, iz četvrtog retka ispisa):",

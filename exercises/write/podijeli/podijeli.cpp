@@ -20,8 +20,8 @@ bool podijeli(std::int32_t djeljenik, std::int32_t djelitelj, std::int32_t* koli
 {
     // Replace these lines with your code; the first four only tell the
     // compiler that the parameters are not used yet.
-    // Zamijenite ove retke svojim kodom; prva četiri samo kažu prevoditelju
-    // da se parametri još ne upotrebljavaju.
+    // Zamijenite ove retke svojim kodom; prva četiri retka samo kažu
+    // prevoditelju da se parametri još ne upotrebljavaju.
     static_cast<void>(djeljenik);
     static_cast<void>(djelitelj);
     static_cast<void>(kolicnik);
