@@ -1,6 +1,6 @@
 # The cases the exercise check is held to, one test each (check.<name>):
 #   check_case(<name> [STATUS solved|unsolved] [ENV <VARIABLE=value>...]
-#              [PRINTED_IN <document>] [COMPILER <c++>] [TWICE] [FIRST <file>]
+#              [PRINTED_IN <document>] [COMPILER <c++>] [TWICE] [NOEXEC] [FIRST <file>]
 #              [BREAK_CACHE] [EVERY <file> [NOT] <words>...]
 #              [<exercise> <file> [NOT] <words>...]... [output [NOT] <words>...]
 #              [NOT_STARTED [NOT] <words>...])
@@ -24,6 +24,8 @@
 # TWICE runs two checks at once in one folder, which must report alike.
 # INTERRUPT sends the check's process group SIGINT, as Ctrl-C does, once
 # the first exercise's case runs; only what it leaves behind is then checked.
+# NOEXEC puts the check's build tree on a drive mounted noexec (the case is
+# skipped where `unshare -rm` is not allowed).
 # FIRST runs a check with that file for the first exercise named before
 # the case's own, whose files then carry a time long past; BREAK_CACHE then
 # spoils the build tree's cache. NOT_STARTED runs the first exercise's judge
@@ -55,7 +57,11 @@ check_case(solutions STATUS solved
     output "All <count> exercises are solved.")
 check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
     EVERY solution "<name>.cpp: riješeno"
-    output "Riješene su sve vježbe (<count> od <count>).")
+    output "Riješen" "<count> zadat") # the words every plural form of the summary has
+# The summary's Croatian for one exercise, a form of its own.
+check_case(one_solved_croatian STATUS solved ENV LANG=hr_HR.UTF-8
+    zamijeni solution "zamijeni.cpp: riješeno"
+    output "Riješen je 1 zadatak od 1.")
 
 # A case that went wrong gets a step page where gdb is installed (GDB names
 # another), its address in one line in the learner's language; where gdb is
@@ -69,7 +75,7 @@ check_case(step_page_croatian ENV LANG=hr_HR.UTF-8
     zamijeni zamijeni.first-lost.cpp "Korak po korak: file:///")
 check_case(step_page_without_gdb ENV GDB=/nonexistent/gdb
     zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost"
-        "To watch this case step by step, install gdb (on Debian: sudo apt install gdb)."
+        "To watch this case step by step, install gdb"
         NOT "file://")
 
 # The classic mistakes, each named.
@@ -346,6 +352,17 @@ check_case(broken_cache FIRST solution BREAK_CACHE STATUS solved
 check_case(two_at_once TWICE
     zamijeni solution "zamijeni.cpp: solved"
     podijeli podijeli.zero-unchecked.cpp "divides by zero")
+# A build tree on a drive mounted noexec is told as such, not as a check
+# that failed and should be deleted.
+check_case(noexec NOEXEC
+    zamijeni solution "zamijeni.cpp: not checked, because the check's folder"
+        "does not let programs run (mounted noexec)" NOT "Delete"
+    output "Some exercises could not be checked: do as said above" NOT "Edit the files")
+# A build folder deleted while the check runs (as by `rm -rf build` in
+# another terminal) is told as such, not as the learner's #include.
+check_case(build_folder_deleted COMPILER deletes-build.sh
+    zamijeni solution "zamijeni.cpp: not checked, because the check's build folder"
+        "was deleted while it ran" NOT "may include only" NOT "does not compile")
 check_case(no_compiler COMPILER /nonexistent/c++
     zamijeni solution NOT "solved"
     output "The check could not build its own programs" NOT "solved")

@@ -13,7 +13,7 @@ include("${root}/exercises/exercise.cmake")
 exercise_list(entries "${root}")
 list(FILTER entries INCLUDE REGEX "^write/")
 list(TRANSFORM entries REPLACE "^write/" "" OUTPUT_VARIABLE exercises)
-set(keywords STATUS ENV PRINTED_IN COMPILER EVERY TWICE NOT_STARTED FIRST BREAK_CACHE output
+set(keywords STATUS ENV PRINTED_IN COMPILER EVERY TWICE NOEXEC NOT_STARTED FIRST BREAK_CACHE output
     ${exercises})
 
 function(check_case name)
@@ -28,6 +28,7 @@ function(check_case name)
     set(status unsolved)
     set(twice OFF)
     set(interrupt OFF)
+    set(noexec OFF)
     set(break_cache OFF)
     set(first_file "")
     set(not_started OFF)
@@ -46,6 +47,8 @@ function(check_case name)
             set(absent ON)
         elseif(argument STREQUAL "TWICE")
             set(twice ON)
+        elseif(argument STREQUAL "NOEXEC")
+            set(noexec ON)
         elseif(argument STREQUAL "BREAK_CACHE")
             set(break_cache ON)
         elseif(argument STREQUAL "FIRST")
@@ -203,6 +206,18 @@ function(check_case name)
             list(APPEND check_command "-DONLY=${only}")
         endif()
         list(APPEND check_command -P "${root}/exercises/write/check/check.cmake")
+        if(noexec)
+            # The build tree on a drive mounted noexec, in a mount namespace
+            # of the check's own; skipped where that is not allowed.
+            execute_process(COMMAND unshare -rm true RESULT_VARIABLE shared
+                            OUTPUT_QUIET ERROR_QUIET)
+            if(NOT shared EQUAL 0)
+                message(FATAL_ERROR "skipped: unshare -rm is not allowed here")
+            endif()
+            set(build "${WORK_DIR}/build")
+            list(PREPEND check_command unshare -rm sh -c
+                 "mkdir -p '${build}' && mount -t tmpfs -o noexec tmpfs '${build}' && exec \"$@\"" sh)
+        endif()
         if(interrupt)
             # Ctrl-C to the check's whole process group (a session of its
             # own, where SIGINT is not ignored as it is for a command the

@@ -32,23 +32,12 @@ get_filename_component(exercises_dir "${EXERCISES_DIR}" ABSOLUTE)
 set(build_dir "${WORK_DIR}/build")
 
 # The learner's language, as try.cmake reads it (exercise.cmake): the first
-# of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set decides.
+# of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set decides. What the
+# check says is in exercises/messages.json (messages.cmake).
 get_filename_component(project_dir "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
-include("${project_dir}/exercises/exercise.cmake")
+include("${project_dir}/exercises/messages.cmake")
 include("${project_dir}/tools/trace/trace.cmake")
-exercise_language(language)
-
-# say(<English> <Croatian>): a line of the report in the learner's language.
-function(say english croatian)
-    if(NOT ARGC EQUAL 2)
-        message(FATAL_ERROR "say() takes one English text and one Croatian: ${ARGV}")
-    endif()
-    if(language STREQUAL "hr")
-        message("${croatian}")
-    else()
-        message("${english}")
-    endif()
-endfunction()
+set(language "${EXERCISE_MESSAGES_LANGUAGE}")
 
 # The exercises, in the order of exercises/list.txt: each write/<name> entry
 # is exercises/write/<name>/<name>.cpp, judged by the code beside it. The
@@ -71,18 +60,23 @@ endif()
 list(LENGTH exercises exercise_count)
 
 # Nothing is solved until this check says so, whatever a check before it said.
-file(MAKE_DIRECTORY "${WORK_DIR}")
+# A folder that cannot be written in (a read-only clone) is said in a line.
+exercise_make_writable(writable "${WORK_DIR}" solved.txt)
+if(NOT writable)
+    exercise_say(check.cannot_write work "${WORK_DIR}")
+    return()
+endif()
 file(WRITE "${WORK_DIR}/solved.txt" "not checked\n")
 file(WRITE "${WORK_DIR}/all-solved.txt" "${exercise_count} of ${exercise_count}\n")
 
 # One check at a time in this folder: a second one waits, and says so.
 file(LOCK "${WORK_DIR}/check.lock" GUARD PROCESS TIMEOUT 0 RESULT_VARIABLE locked)
 if(NOT locked EQUAL 0)
-    say("Another check of these exercises is running; this one waits for it to end."
-        "Već je pokrenuta jedna provjera ovih vježbi; ova čeka da ona završi.")
+    exercise_say(check.waiting)
     file(LOCK "${WORK_DIR}/check.lock" GUARD PROCESS TIMEOUT 600 RESULT_VARIABLE locked)
     if(NOT locked EQUAL 0)
-        message(FATAL_ERROR "${locked}")
+        exercise_say(check.lock_timeout)
+        return()
     endif()
 endif()
 
@@ -219,20 +213,15 @@ if(NOT broken STREQUAL "")
         string(STRIP "${broken}" causes)
     endif()
     message("")
-    say("The check could not build its own programs, so no exercise was checked:"
-        "Provjera nije mogla izgraditi svoje programe, pa nijedna vježba nije provjerena:")
+    exercise_say(check.not_built)
     message("    ${causes}")
-    say("Make sure a C++ compiler is installed and CMake finds it, then delete the folder
-${WORK_DIR} and run the check again."
-        "Provjerite je li instaliran prevoditelj za C++ i nalazi li ga CMake, zatim obrišite
-mapu ${WORK_DIR} i ponovite provjeru.")
+    exercise_say(check.not_built_advice work "${WORK_DIR}")
     foreach(exercise IN LISTS exercises)
         message("")
-        say("${exercise}.cpp: not checked" "${exercise}.cpp: nije provjerena")
+        exercise_say(check.not_checked file "${exercise}.cpp")
     endforeach()
     message("")
-    say("Solved: 0 of ${exercise_count}. The check must be able to build its programs first."
-        "Riješeno: 0 od ${exercise_count}. Provjera najprije mora moći izgraditi svoje programe.")
+    exercise_say(check.none_solved_unbuilt count "${exercise_count}")
     return()
 endif()
 
@@ -305,9 +294,10 @@ endfunction()
 # A step page of the case that went wrong, traced by gdb where it is
 # installed (GDB in the environment names another, or one not there): the
 # driver's call and the learner's function, line by line, fenced as the
-# judge fences a case (tools/trace/trace.py). It is written in WORK_DIR/steps/,
-# with copies of the step pages' script and style, and its address said in
-# one line; where gdb is missing, a line says how to install it.
+# judge fences a case (tools/trace/trace.py), which only Linux can. It is
+# written in WORK_DIR/steps/, with copies of the step pages' script and
+# style, and its address said in one line; where gdb is missing, a line says
+# how to install it on this system.
 if(DEFINED ENV{GDB})
     set(gdb_program "$ENV{GDB}")
 else()
@@ -315,9 +305,12 @@ else()
 endif()
 function(step_page exercise)
     set(kept "${learner_dir}/${exercise}.case")
-    if(NOT gdb_program OR NOT EXISTS "${gdb_program}" OR IS_DIRECTORY "${gdb_program}")
-        say("    To watch this case step by step, install gdb (on Debian: sudo apt install gdb)."
-            "    Da biste ovaj primjer gledali korak po korak, instalirajte gdb (na Debianu: sudo apt install gdb).")
+    if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+        exercise_say(check.steps_linux_only)
+        return()
+    elseif(NOT gdb_program OR NOT EXISTS "${gdb_program}" OR IS_DIRECTORY "${gdb_program}")
+        exercise_install_text(text check.no_gdb gdb)
+        message("${text}")
         return()
     endif()
     file(READ "${kept}" case_text)
@@ -331,8 +324,7 @@ function(step_page exercise)
                             "${project_dir}/tools/trace/page.html.in")
         if(NOT EXISTS "${needed}")
             file(RELATIVE_PATH needed "${project_dir}" "${needed}")
-            say("    The step page of this case could not be made: the project's file ${needed} is missing."
-                "    Stranica ovog primjera korak po korak nije izrađena: nedostaje datoteka projekta ${needed}.")
+            exercise_say(check.page_file_missing file "${needed}")
             return()
         endif()
     endforeach()
@@ -350,9 +342,10 @@ function(step_page exercise)
         set(value_noscript "${pages}/${exercise}")
         set(value_call "${case_call}")
         set(value_before "${case_before}")
-        if((text STREQUAL "en" OR text STREQUAL "hr")
-           AND EXISTS "${project_dir}/exercises/write/${exercise}/${text}.md")
-            exercise_title(value_${text} "${project_dir}/exercises/write/${exercise}" ${text})
+        # A text the learner has lost leaves the page its name for a title.
+        set(folder "${project_dir}/exercises/write/${exercise}")
+        if((text STREQUAL "en" OR text STREQUAL "hr") AND EXISTS "${folder}/${text}.md")
+            exercise_title(value_${text} "${folder}" ${text})
         elseif(text STREQUAL "en" OR text STREQUAL "hr")
             set(value_${text} "${exercise}")
         endif()
@@ -381,10 +374,10 @@ function(step_page exercise)
     endif()
     if(NOT traced EQUAL 0 OR NOT summary MATCHES "^${exercise}\\.trace\\.js: [0-9]+ steps$")
         if(traced STREQUAL "Process terminated due to timeout")
-            set(summary "gdb did not end within 60 seconds")
+            exercise_say(check.page_timeout)
+        else()
+            exercise_say(check.page_failed reason "${summary}")
         endif()
-        say("    The step page of this case could not be made: ${summary}"
-            "    Stranica ovog primjera korak po korak nije izrađena: ${summary}")
         return()
     endif()
     file(READ "${project_dir}/tools/trace/page.html.in" shell)
@@ -411,7 +404,7 @@ function(step_page exercise)
     if(NOT page MATCHES "^/")
         set(page "/${page}")
     endif()
-    say("    Step by step: file://${page}" "    Korak po korak: file://${page}")
+    exercise_say(check.step_link page "${page}")
 endfunction()
 
 # Every driver at once first, side by side; each is then built again on its
@@ -426,84 +419,17 @@ if(drivers)
 endif()
 
 set(solved 0)
+# Set where an exercise could not be checked for a fault not in its file.
+set(unchecked OFF)
 foreach(exercise IN LISTS exercises)
     message("")
     set(shown "${shown_${exercise}}")
-    if(problem_${exercise} STREQUAL "missing")
-        say("${exercise}.cpp: the file is not there:
-    ${shown}
-    Restore it from the project's download, or with
-        git checkout -- ${shown}
-    and run the check again."
-            "${exercise}.cpp: datoteke nema:
-    ${shown}
-    Vratite je iz preuzetog projekta ili naredbom
-        git checkout -- ${shown}
-    i ponovite provjeru.")
-        continue()
-    elseif(problem_${exercise} STREQUAL "unreadable")
-        say("${exercise}.cpp: the file cannot be read (is it a folder, or has its
-permission to read been taken away?):
-    ${shown}"
-            "${exercise}.cpp: datoteka se ne može pročitati (je li to mapa ili joj je
-oduzeto dopuštenje za čitanje?):
-    ${shown}")
-        continue()
-    elseif(problem_${exercise} STREQUAL "empty")
-        say("${exercise}.cpp: the file is empty, and must hold the function:
-    ${shown}"
-            "${exercise}.cpp: datoteka je prazna, a mora sadržavati funkciju:
-    ${shown}")
-        continue()
-    elseif(problem_${exercise} STREQUAL "not-a-file")
-        say("${exercise}.cpp: this is not an ordinary file (a device, a named pipe, or a
-link to one), so the check does not read it:
-    ${shown}
-    Put the exercise's file back in its place, for instance with
-        git checkout -- ${shown}"
-            "${exercise}.cpp: ovo nije obična datoteka (uređaj, imenovana cijev ili
-poveznica na njih), pa je provjera ne čita:
-    ${shown}
-    Vratite datoteku vježbe na njezino mjesto, primjerice naredbom
-        git checkout -- ${shown}")
-        continue()
-    elseif(problem_${exercise} STREQUAL "too-large")
-        say("${exercise}.cpp: the file is larger than 1 MiB, far more than the function
-needs, so the check does not read it:
-    ${shown}"
-            "${exercise}.cpp: datoteka je veća od 1 MiB, mnogo više nego što funkciji
-treba, pa je provjera ne čita:
-    ${shown}")
-        continue()
-    elseif(problem_${exercise} STREQUAL "utf16")
-        say("${exercise}.cpp: the file is saved as UTF-16, which compilers do not read.
-Save it again as UTF-8 (in the editor's encoding menu, or \"Save with Encoding\"):
-    ${shown}"
-            "${exercise}.cpp: datoteka je spremljena kao UTF-16, a to prevoditelji ne
-čitaju. Spremite je ponovno kao UTF-8 (u izborniku kodiranja u uređivaču ili
-naredbom \"Save with Encoding\"):
-    ${shown}")
-        continue()
-    elseif(problem_${exercise} STREQUAL "binary")
-        say("${exercise}.cpp: the file holds bytes that are not text (NUL bytes), so it
-is no C++ source; was something else saved over it?
-    ${shown}"
-            "${exercise}.cpp: datoteka sadrži bajtove koji nisu tekst (bajtove NUL), pa
-nije izvorni kod u C++-u; je li preko nje spremljeno nešto drugo?
-    ${shown}")
-        continue()
-    elseif(problem_${exercise} STREQUAL "checker")
+    if(problem_${exercise} STREQUAL "checker")
         list(JOIN checker_missing_${exercise} "\n        " missing_parts)
-        say("${exercise}.cpp: not checked: the check's own files for this exercise are
-missing:
-        ${missing_parts}
-    Restore them from the project's download, or with
-        git checkout -- exercises/write/${exercise}/"
-            "${exercise}.cpp: nije provjerena: nedostaju datoteke same provjere za ovu
-vježbu:
-        ${missing_parts}
-    Vratite ih iz preuzetog projekta ili naredbom
-        git checkout -- exercises/write/${exercise}/")
+        exercise_say(check.file_checker name "${exercise}" missing "${missing_parts}")
+        continue()
+    elseif(NOT problem_${exercise} STREQUAL "")
+        exercise_say(check.file_${problem_${exercise}} name "${exercise}" shown "${shown}")
         continue()
     endif()
 
@@ -533,7 +459,12 @@ vježbu:
         endif()
     endif()
 
-    if(NOT built EQUAL 0)
+    if(NOT built EQUAL 0 AND NOT EXISTS "${build_dir}/CMakeCache.txt")
+        # Not the learner's code: the build folder went while the check ran.
+        exercise_say(check.deleted name "${exercise}" build "${build_dir}")
+        set(unchecked ON)
+        continue()
+    elseif(NOT built EQUAL 0)
         # The first error that names the cause: the linker's own words
         # before its "ld returned 1", the compiler's first error otherwise.
         first_message(first_error "${build_lines}"
@@ -548,8 +479,7 @@ vježbu:
             string(REGEX REPLACE "^    [^\n]*(undefined reference|unresolved external)" "    \\1"
                    first_error "${first_error}")
         endif()
-        say("${exercise}.cpp: does not compile. The compiler's first error:"
-            "${exercise}.cpp: ne može se prevesti. Prva pogreška koju javlja prevoditelj:")
+        exercise_say(check.no_compile name "${exercise}")
         message("${first_error}")
         # What a link error or a missing return means, told by the check's
         # reader from the whole build output.
@@ -567,28 +497,16 @@ vježbu:
         if(NOT explained STREQUAL "")
             message("${explained}")
         elseif(first_error MATCHES "multiple definition of .main|duplicate symbol _?main|main already defined")
-            say("    The checker brings its own main, which calls ${exercise}: take main out
-    of ${exercise}.cpp, which must hold only the function."
-                "    Provjera donosi svoj main, koji poziva funkciju ${exercise}: uklonite main
-    iz datoteke ${exercise}.cpp, koja smije sadržavati samo funkciju.")
+            exercise_say(check.own_main name "${exercise}")
         elseif(first_error MATCHES "invalid type argument of unary|indirection requires pointer operand|illegal indirection")
-            say("    A * is put before something that is not a pointer: a reference, or a
-    number. Through a reference, write the name alone: prvi, not *prvi."
-                "    Znak * stoji ispred nečega što nije pokazivač: reference ili broja.
-    Kroz referencu pišite samo ime: prvi, a ne *prvi.")
+            exercise_say(check.star)
         elseif(first_error MATCHES "invalid conversion from '[^']*\\*'[^|]* to '[^'*]*'|with an [lr]value of type '[^']*\\*'|cannot convert from '[^']*\\*' to '[^'*]*'")
-            say("    An address (&, or a pointer's name without *) stands where a number was
-    meant: the number a pointer points to is *prvi."
-                "    Adresa (& ili ime pokazivača bez *) stoji ondje gdje je trebao broj:
-    broj na koji pokazivač pokazuje jest *prvi.")
+            exercise_say(check.address)
         elseif(first_error MATCHES "No such file|cannot open source file|file not found|are not for the exercise.s file")
-            say("    ${exercise}.cpp may include only the standard library's headers, such as
-    <cstdint>: the checker's own files are not for it."
-                "    Datoteka ${exercise}.cpp smije uključivati samo zaglavlja standardne
-    biblioteke, primjerice <cstdint>: datoteke provjere nisu za nju.")
+            exercise_say(check.include name "${exercise}")
         endif()
         if(NOT warnings STREQUAL "")
-            say("    The compiler also warns:" "    Prevoditelj upozorava i na ovo:")
+            exercise_say(check.also_warns)
             message("${warnings}")
         endif()
         continue()
@@ -612,18 +530,26 @@ vježbu:
         if(EXISTS "${learner_dir}/${exercise}.case")
             step_page("${exercise}")
         endif()
+    elseif(NOT EXISTS "${build_dir}/${exercise}_judge${EXECUTABLE_SUFFIX}")
+        exercise_say(check.deleted name "${exercise}" build "${build_dir}")
+        set(unchecked ON)
     else()
-        # Not the learner's code, which runs only in the judge's children.
-        say("${exercise}.cpp: the check itself failed (${status}), so this exercise is not
-checked. Delete the folder ${WORK_DIR} and run the check again."
-            "${exercise}.cpp: sama provjera nije uspjela (${status}), pa ova vježba nije
-provjerena. Obrišite mapu ${WORK_DIR} i ponovite provjeru.")
-        if(NOT report STREQUAL "")
-            message("${report}")
+        # Not the learner's code, which runs only in the judge's children:
+        # the judge could not be started, or it failed.
+        set(unchecked ON)
+        exercise_folder_runs_programs(runs "${build_dir}")
+        if(NOT runs)
+            exercise_say(check.noexec name "${exercise}" work "${WORK_DIR}")
+        else()
+            exercise_say(check.failed_itself name "${exercise}" status "${status}"
+                         work "${WORK_DIR}")
+            if(NOT report STREQUAL "")
+                message("${report}")
+            endif()
         endif()
     endif()
     if(NOT warnings STREQUAL "")
-        say("    The compiler warns:" "    Prevoditelj upozorava:")
+        exercise_say(check.warns)
         string(REGEX REPLACE "\n$" "" warnings "${warnings}")
         message("${warnings}")
     endif()
@@ -631,10 +557,10 @@ endforeach()
 
 message("")
 if(solved EQUAL exercise_count)
-    say("All ${exercise_count} exercises are solved."
-        "Riješene su sve vježbe (${exercise_count} od ${exercise_count}).")
+    exercise_say(check.all_solved count "${exercise_count}")
+elseif(unchecked)
+    exercise_say(check.solved_unchecked solved "${solved}" count "${exercise_count}")
 else()
-    say("Solved: ${solved} of ${exercise_count}. Edit the files in exercises/write/ and run the check again."
-        "Riješeno: ${solved} od ${exercise_count}. Izmijenite datoteke u exercises/write/ i ponovite provjeru.")
+    exercise_say(check.solved_some solved "${solved}" count "${exercise_count}")
 endif()
 file(WRITE "${WORK_DIR}/solved.txt" "${solved} of ${exercise_count}\n")
