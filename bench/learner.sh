@@ -2,9 +2,10 @@
 # Times the learner's three commands on a fresh clone of the last commit,
 # each run starting with no build tree, against a minimal CMake project (one
 # add_executable of src/pokazivac.cpp, Release, the same default generator)
-# that configures, builds and runs the program the same way. Prints a
-# Markdown table of the medians and of each command's time over the minimal
-# project's.
+# that configures, builds and runs the program the same way; then the check
+# after a one-line edit against the minimal project's rebuild and run. Prints
+# a Markdown table of the medians and of each command's time over the
+# minimal project's, for each.
 #   bash bench/learner.sh
 # POKAZIVAC_BENCH_ROUNDS (default 5) and POKAZIVAC_BENCH_RUNS (runs of each
 # command a round, default 2) set how long it takes.
@@ -61,3 +62,18 @@ echo "$runs runs of each command a round, each from no build tree"
 time_in_rounds "$rounds" "$work/results" -i --runs "$runs"
 median_table "$work/results" s minimal under "command / minimal" \
     "run=at most 1.5|check=at most 2|try=at most 2"
+
+# Then after a one-line edit, with the build trees kept: the minimal
+# project's rebuild and run of its program, and the check after an edit of
+# one exercise's file (a comment line added, which changes its bytes).
+names=(minimal-edit check-edit)
+commands=("${commands[0]}" "${commands[2]}")
+prepares=("echo '// edit' >>'$work/minimal/pokazivac.cpp'"
+          "echo '// edit' >>'$work/clone/exercises/write/zamijeni/zamijeni.cpp'")
+for ((each = 0; each < ${#names[@]}; each++)); do
+    bash -c "${commands[each]}" >/dev/null 2>&1 || true
+done
+mkdir "$work/edits"
+echo "after a one-line edit, $runs runs of each command a round"
+time_in_rounds "$rounds" "$work/edits" -i --runs "$runs"
+median_table "$work/edits" s minimal-edit under "command / minimal-edit" "check-edit=at most 1.5"

@@ -6,9 +6,11 @@
 # kept in strings, never in lists: a text's lines are held in numbered
 # variables (<prefix>_count, <prefix>_1, <prefix>_2, ...).
 
-# exercise_list(<out> <root>): every exercise in exercises/list.txt of the
-# checkout at <root>, in its order, each as its folder under exercises/
-# (change/by-value). An exercise's number is its place in this list.
+# exercise_list(<out> <root> [MISSING_TOO]): every exercise in
+# exercises/list.txt of the checkout at <root>, in its order, each as its
+# folder under exercises/ (change/by-value). An exercise's number is its
+# place in this list. MISSING_TOO keeps a line whose folder is not there,
+# for the learner's command to say so, rather than stopping.
 function(exercise_list out root)
     set(file "${root}/exercises/list.txt")
     if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -25,7 +27,7 @@ function(exercise_list out root)
             message(FATAL_ERROR "exercises/list.txt: \"${line}\" is no exercise; a line is "
                                 "change/<name>, wrong/<name>, write/<name> or debug/<name>, "
                                 "with no number")
-        elseif(NOT IS_DIRECTORY "${root}/exercises/${line}")
+        elseif(NOT IS_DIRECTORY "${root}/exercises/${line}" AND NOT "MISSING_TOO" IN_LIST ARGN)
             message(FATAL_ERROR "exercises/list.txt names exercises/${line}, which is no folder")
         elseif(line IN_LIST entries)
             message(FATAL_ERROR "exercises/list.txt names ${line} twice")
@@ -45,14 +47,26 @@ function(exercise_title out folder language)
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
+# exercise_environment(<out> <name>): the environment variable's value, or
+# nothing where it is not set; read only where it is set, for CMake 4 warns
+# of an environment variable read that is not (--warn-uninitialized).
+function(exercise_environment out name)
+    set(value "")
+    if(DEFINED ENV{${name}})
+        set(value "$ENV{${name}}")
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
 # exercise_language(<out>): hr where the environment asks for Croatian,
 # else en. The first of these that is set and not empty decides, as for
 # gettext; a value that starts with "hr" asks for Croatian.
 function(exercise_language out)
     set(language en)
     foreach(variable IN ITEMS LANGUAGE LC_ALL LC_MESSAGES LANG)
-        if(NOT "$ENV{${variable}}" STREQUAL "")
-            if("$ENV{${variable}}" MATCHES "^hr")
+        exercise_environment(value ${variable})
+        if(NOT value STREQUAL "")
+            if(value MATCHES "^hr")
                 set(language hr)
             endif()
             break()
@@ -188,5 +202,42 @@ function(exercise_results folder)
     elseif(NOT (refused OR warning OR output))
         message(FATAL_ERROR "${folder} states no result: "
                             "it needs refused.txt, warning.txt or output.txt")
+    endif()
+endfunction()
+
+# exercise_folder_runs_programs(<out> <folder>): OFF where the system will
+# not run a program from <folder> (a drive mounted noexec), found by running
+# a two-line script there; ON otherwise, and always on Windows, which has no
+# such mounts. So a program that could not be started is told by the
+# folder's fault or its own, whatever words the system and CMake use.
+function(exercise_folder_runs_programs out folder)
+    set(${out} ON PARENT_SCOPE)
+    if(CMAKE_HOST_WIN32)
+        return()
+    endif()
+    set(probe "${folder}/.pokazivac-probe")
+    file(WRITE "${probe}" "#!/bin/sh\nexit 0\n")
+    file(CHMOD "${probe}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    execute_process(COMMAND "${probe}" RESULT_VARIABLE ran OUTPUT_QUIET ERROR_QUIET TIMEOUT 10)
+    file(REMOVE "${probe}")
+    if(NOT ran EQUAL 0)
+        set(${out} OFF PARENT_SCOPE)
+    endif()
+endfunction()
+
+# exercise_make_writable(<out> <folder> <file>): makes the folder, where it
+# is not there, and touches the file in it; ON where both could be done, OFF
+# where not (a read-only drive), never stopping the script as file() would.
+function(exercise_make_writable out folder file)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E make_directory "${folder}"
+                    RESULT_VARIABLE made OUTPUT_QUIET ERROR_QUIET)
+    if(made EQUAL 0)
+        execute_process(COMMAND "${CMAKE_COMMAND}" -E touch "${folder}/${file}"
+                        RESULT_VARIABLE made OUTPUT_QUIET ERROR_QUIET)
+    endif()
+    if(made EQUAL 0)
+        set(${out} ON PARENT_SCOPE)
+    else()
+        set(${out} OFF PARENT_SCOPE)
     endif()
 endfunction()

@@ -4,72 +4,119 @@
 #   cmake -P exercises/try.cmake 1
 # The exercise is named by its number in exercises/list.txt, or by its
 # folder (change/by-value). With no exercise named, lists them; for a write/ or
-# debug/ exercise, says where it is done instead. The copy and
-# its build are in build/exercises/<folder>/, or in the folder given by
-# -DWORK_DIR=<folder> before -P. The program is stopped after 10 seconds
-# (-DDEADLINE=<seconds>). It speaks Croatian where the environment asks for
-# it, as the check of the exercises you write does.
+# debug/ exercise, says where it is done instead. The copy and its build are
+# in build/exercises/<folder>/, or in the folder given by -DWORK_DIR=<folder>
+# before -P, which must be new, empty, or one this script made: it marks each
+# folder it uses, and refuses one among the project's sources or one holding
+# files it did not make, touching nothing. The program is stopped after 10
+# seconds (-DDEADLINE=<seconds>). It speaks Croatian where the environment
+# asks for it, as the check of the exercises you write does; what it says is
+# in exercises/messages.json.
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-include("${root}/exercises/exercise.cmake")
-exercise_language(language)
+include("${root}/exercises/messages.cmake")
+set(language "${EXERCISE_MESSAGES_LANGUAGE}")
 if(NOT DEFINED DEADLINE)
     set(DEADLINE 10)
 endif()
+set(marker ".pokazivac-try")
 
-# words(<out> EN <words>... HR <words>...): the words in the learner's language.
-function(words out)
-    cmake_parse_arguments(PARSE_ARGV 1 text "" "" "EN;HR")
-    if(language STREQUAL "hr")
-        string(CONCAT chosen ${text_HR})
-    else()
-        string(CONCAT chosen ${text_EN})
-    endif()
-    set(${out} "${chosen}" PARENT_SCOPE)
-endfunction()
-
-# say(EN <words>... HR <words>...): a line in the learner's language.
-function(say)
-    words(text ${ARGN})
-    message("${text}")
-endfunction()
-
-# fail(EN <words>... HR <words>...): says why the exercise could not be
-# tried and leaves try_exercise, so that the script ends with a status
-# other than 0. A macro, so that its return() leaves try_exercise.
-macro(fail)
-    words(text ${ARGN})
-    message("${text}")
-    set(failed ON PARENT_SCOPE)
-    return()
-endmacro()
-
-exercise_list(entries "${root}")
+exercise_list(entries "${root}" MISSING_TOO)
 set(list "")
 set(number 0)
 foreach(entry IN LISTS entries)
     math(EXPR number "${number} + 1")
-    exercise_title(title "${root}/exercises/${entry}" ${language})
-    # The title is Markdown; a terminal shows its backticks as they are.
-    string(REPLACE "`" "" title "${title}")
-    string(APPEND list "  ${number}. ${title}  (${entry})\n")
+    if(EXISTS "${root}/exercises/${entry}/${language}.md")
+        exercise_title(title "${root}/exercises/${entry}" ${language})
+        # The title is Markdown; a terminal shows its backticks as they are.
+        string(REPLACE "`" "" title "${title}")
+        string(APPEND list "  ${number}. ${title}  (${entry})\n")
+    else()
+        string(APPEND list "  ${number}. ${entry}\n")
+    endif()
 endforeach()
-set(usage_en "usage: cmake -P exercises/try.cmake <number>\n\nThe exercises:\n${list}")
-set(usage_hr "upotreba: cmake -P exercises/try.cmake <broj>\n\nVježbe i zadaci:\n${list}")
 
-# Everything from here on is in one function, so that fail() can leave it
+# stop(): leaves try_exercise with ${failure}, the sentence that says why
+# the exercise could not be tried, for the top level to end with. A macro,
+# so that its return() leaves try_exercise.
+macro(stop)
+    set(failure "${failure}" PARENT_SCOPE)
+    return()
+endmacro()
+
+# claim_folder(<out> <folder> <default>): where the folder may be written
+# in: "ok", after marking it; "sources", among the project's own files
+# (build/ aside); "foreign", holding files this script did not make; or
+# "unwritable". The folder of its own under build/ is always its own.
+function(claim_folder out work default)
+    file(REAL_PATH "${root}" real_root)
+    # The folder as it will be, its links followed as far as it is there.
+    set(real_work "${work}")
+    set(rest "")
+    while(NOT EXISTS "${real_work}")
+        get_filename_component(name "${real_work}" NAME)
+        get_filename_component(real_work "${real_work}" DIRECTORY)
+        set(rest "/${name}${rest}")
+    endwhile()
+    file(REAL_PATH "${real_work}" real_work)
+    string(APPEND real_work "${rest}")
+    string(FIND "${real_work}/" "${real_root}/" in_root)
+    string(FIND "${real_work}/" "${real_root}/build/" in_build)
+    if(NOT default AND in_root EQUAL 0 AND NOT in_build EQUAL 0)
+        set(${out} sources PARENT_SCOPE)
+        return()
+    endif()
+    if(NOT default AND EXISTS "${work}" AND NOT EXISTS "${work}/${marker}")
+        file(GLOB held LIST_DIRECTORIES true "${work}/*")
+        if(NOT IS_DIRECTORY "${work}" OR held)
+            set(${out} foreign PARENT_SCOPE)
+            return()
+        endif()
+    endif()
+    exercise_make_writable(writable "${work}" "${marker}")
+    if(NOT writable)
+        set(${out} unwritable PARENT_SCOPE)
+        return()
+    endif()
+    file(WRITE "${work}/${marker}"
+         "exercises/try.cmake builds exercises here, and may rewrite or delete what it made.\n")
+    set(${out} ok PARENT_SCOPE)
+endfunction()
+
+# The generator, on a folder not yet set up: the environment's
+# CMAKE_GENERATOR, else CMake's default, which on Linux and macOS is make's;
+# where make is missing and Ninja is there, Ninja. Empty where neither is.
+function(choose_generator out)
+    set(${out} "default" PARENT_SCOPE)
+    exercise_environment(named CMAKE_GENERATOR)
+    if(NOT named STREQUAL "" OR CMAKE_HOST_WIN32)
+        return()
+    endif()
+    find_program(make_program NAMES gmake make NO_CACHE)
+    if(NOT make_program)
+        find_program(ninja_program NAMES ninja ninja-build NO_CACHE)
+        if(ninja_program)
+            set(${out} "Ninja" PARENT_SCOPE)
+        else()
+            set(${out} "" PARENT_SCOPE)
+        endif()
+    endif()
+endfunction()
+
+# Everything from here on is in one function, so that stop() can leave it
 # and the script can end with its status at the top level, where CMake
 # names no call stack.
-set(failed OFF)
+set(failure "")
 function(try_exercise)
     exercise_script_arguments(argument)
     if(argument_count EQUAL 0)
-        say(EN "${usage_en}" HR "${usage_hr}")
+        exercise_say(try.usage list "${list}")
         return()
     elseif(argument_count GREATER 1)
-        fail(EN "Name one exercise, not ${argument_count}.\n${usage_en}"
-             HR "Navedite jednu vježbu, a ne ${argument_count}.\n${usage_hr}")
+        exercise_say(try.usage list "${list}")
+        exercise_text(failure try.not_one count "${argument_count}")
+        stop()
     endif()
     set(which "${argument_1}")
     set(entry "")
@@ -79,78 +126,108 @@ function(try_exercise)
     elseif(which IN_LIST entries)
         set(entry "${which}")
     endif()
+    set(folder "${root}/exercises/${entry}")
     if(entry STREQUAL "")
-        fail(EN "There is no exercise \"${which}\".\n${usage_en}"
-             HR "Nema vježbe „${which}”.\n${usage_hr}")
+        exercise_say(try.usage list "${list}")
+        exercise_text(failure try.no_such which "${which}")
+        stop()
+    elseif(NOT IS_DIRECTORY "${folder}")
+        exercise_text(failure try.folder_missing entry "${entry}")
+        stop()
     elseif(entry MATCHES "^write/")
         # Not a failure: the learner is told where this exercise is done.
-        say(EN "In ${entry} you write the function yourself. Check it with: "
-               "cmake --workflow --preset check"
-            HR "U zadatku ${entry} funkciju pišete sami. Provjerite je naredbom: "
-               "cmake --workflow --preset check")
+        exercise_say(try.write entry "${entry}")
         return()
     elseif(entry MATCHES "^debug/")
+        set(program "build/debug/pokazivac")
+        if(CMAKE_HOST_WIN32)
+            string(APPEND program ".exe")
+        endif()
         set(start "cmake --preset debug && cmake --build --preset debug && "
-                  "gdb -q -x gdb/stop-in-postaviBroj.gdb build/debug/pokazivac")
-        say(EN "Exercise ${entry} is done in gdb. Start it with:\n  ${start}\nand type at the "
-               "(gdb) prompt the commands in exercises/${entry}/commands.gdb."
-            HR "Vježba ${entry} radi se u gdb-u. Pokrenite ga naredbom:\n  ${start}\ni u odzivnik "
-               "(gdb) upišite naredbe iz datoteke exercises/${entry}/commands.gdb.")
+                  "gdb -q -x gdb/stop-in-postaviBroj.gdb ${program}")
+        string(CONCAT start ${start})
+        exercise_say(try.debug entry "${entry}" start "${start}")
+        find_program(gdb_program gdb NO_CACHE)
+        if(NOT gdb_program)
+            exercise_install_text(text try.no_gdb gdb)
+            message("${text}")
+        endif()
         return()
+    elseif(NOT EXISTS "${folder}/pokazivac.cpp")
+        exercise_text(failure try.program_missing entry "${entry}")
+        stop()
     endif()
 
-    set(folder "${root}/exercises/${entry}")
+    set(default ON)
     set(work "${root}/build/exercises/${entry}")
     if(DEFINED WORK_DIR)
         get_filename_component(work "${WORK_DIR}" ABSOLUTE)
+        set(default OFF)
     endif()
-    file(MAKE_DIRECTORY "${work}")
+    claim_folder(claimed "${work}" ${default})
+    if(NOT claimed STREQUAL "ok")
+        exercise_text(failure try.folder_${claimed} work "${work}")
+        stop()
+    endif()
 
     # Two runs in one build folder would build over each other: the second waits.
     file(LOCK "${work}" DIRECTORY GUARD PROCESS TIMEOUT 0 RESULT_VARIABLE locked)
     if(NOT locked EQUAL 0)
-        say(EN "Waiting for another exercises/try.cmake that builds in ${work} ..."
-            HR "Čekam drugi exercises/try.cmake koji gradi u mapi ${work} ...")
+        exercise_say(try.waiting work "${work}")
         file(LOCK "${work}" DIRECTORY GUARD PROCESS TIMEOUT 120 RESULT_VARIABLE locked)
         if(NOT locked EQUAL 0)
-            fail(EN "The other exercises/try.cmake has not finished in 2 minutes: ${locked}"
-                 HR "Drugi exercises/try.cmake nije završio ni nakon 2 minute: ${locked}")
+            exercise_text(failure try.lock_timeout)
+            stop()
         endif()
     endif()
 
     # The copy is rewritten only when the exercise's program has changed, so
     # that an unchanged program is not built again.
     configure_file("${folder}/pokazivac.cpp" "${work}/pokazivac.cpp" COPYONLY)
-    say(EN "-- exercises/${entry}/pokazivac.cpp, in a copy: ${work}/pokazivac.cpp"
-        HR "-- exercises/${entry}/pokazivac.cpp, u kopiji: ${work}/pokazivac.cpp")
+    exercise_say(try.copy entry "${entry}" copy "${work}/pokazivac.cpp")
 
-    # Set up anew each time, which takes a moment once a cache is there: a
-    # failure here is then the build folder's, not the compiler's.
-    set(cached OFF)
-    if(EXISTS "${work}/CMakeCache.txt")
-        set(cached ON)
-    endif()
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" -S "${root}/exercises/program" -B "${work}"
-                "-DPOKAZIVAC_EXERCISE_SOURCE=${work}/pokazivac.cpp"
-        RESULT_VARIABLE configured
-        OUTPUT_VARIABLE said
-        ERROR_VARIABLE said
-        TIMEOUT 120)
-    if(NOT configured EQUAL 0)
-        message("${said}")
-        if(cached)
-            fail(EN "The exercise's build folder is broken (CMake cannot read what it keeps "
-                 "there, above). It holds only a copy of the exercise, so delete the folder "
-                 "${work} and run this again."
-                 HR "Mapa u kojoj se vježba gradi oštećena je (CMake ne može pročitati ono što "
-                 "ondje čuva, gore). U njoj je samo kopija vježbe, pa obrišite mapu ${work} "
-                 "i pokrenite ovo ponovno.")
+    # Set up anew each time, which takes a moment once a cache is there. A
+    # cache left broken is made afresh once, in this folder of our own; what
+    # CMake says when it cannot set up is kept in a file, not shown, for its
+    # call stacks are CMake's, not the learner's.
+    set(log "${work}/configure.log")
+    foreach(attempt IN ITEMS first again)
+        set(generator_options "")
+        if(NOT EXISTS "${work}/CMakeCache.txt")
+            choose_generator(generator)
+            if(generator STREQUAL "")
+                exercise_install_text(failure try.no_build_tool make)
+                stop()
+            elseif(NOT generator STREQUAL "default")
+                set(generator_options -G "${generator}")
+            endif()
         endif()
-        fail(EN "CMake could not set up the exercise's build (above). Most often, no C++ "
-             "compiler is installed."
-             HR "CMake nije mogao pripremiti izgradnju vježbe (gore). Najčešće zato što nije "
-             "instaliran prevoditelj za C++.")
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -S "${root}/exercises/program" -B "${work}"
+                    ${generator_options} "-DPOKAZIVAC_EXERCISE_SOURCE=${work}/pokazivac.cpp"
+            RESULT_VARIABLE configured
+            OUTPUT_VARIABLE said
+            ERROR_VARIABLE said
+            TIMEOUT 120)
+        if(configured EQUAL 0 OR attempt STREQUAL "again" OR NOT EXISTS "${work}/CMakeCache.txt")
+            break()
+        endif()
+        exercise_say(try.cache_remade)
+        file(REMOVE_RECURSE "${work}/CMakeCache.txt" "${work}/CMakeFiles")
+    endforeach()
+    if(NOT configured EQUAL 0)
+        file(WRITE "${log}" "${said}")
+        load_cache("${work}" READ_WITH_PREFIX cached_ CMAKE_CXX_COMPILER CMAKE_MAKE_PROGRAM)
+        if(NOT EXISTS "${work}/CMakeCache.txt" AND NOT IS_DIRECTORY "${work}")
+            exercise_text(failure try.deleted work "${work}")
+        elseif(NOT cached_CMAKE_CXX_COMPILER OR NOT EXISTS "${cached_CMAKE_CXX_COMPILER}")
+            exercise_install_text(failure system.no_compiler compiler)
+        elseif(NOT cached_CMAKE_MAKE_PROGRAM OR NOT EXISTS "${cached_CMAKE_MAKE_PROGRAM}")
+            exercise_install_text(failure try.no_build_tool make)
+        else()
+            exercise_text(failure try.not_set_up log "${log}")
+        endif()
+        stop()
     endif()
 
     # The compiler's own words are the point of some exercises, so they are
@@ -161,6 +238,10 @@ function(try_exercise)
         OUTPUT_VARIABLE said
         ERROR_VARIABLE said
         TIMEOUT 120)
+    if(NOT built EQUAL 0 AND NOT EXISTS "${work}/CMakeCache.txt")
+        exercise_text(failure try.deleted work "${work}")
+        stop()
+    endif()
     string(REGEX REPLACE "(^|\n)(\\[ *[0-9]+%\\]|g?make(\\[[0-9]+\\])?:|\\[[0-9]+/[0-9]+\\]|ninja:)[^\n]*"
                          "" said "${said}")
     string(REGEX REPLACE "(^|\n)FAILED: [^\n]*\n[^\n]*" "" said "${said}")
@@ -169,8 +250,7 @@ function(try_exercise)
         message("${said}")
     endif()
     if(NOT built EQUAL 0)
-        say(EN "\nThe compiler refused the program. Its messages are above."
-            HR "\nPrevoditelj je odbio program. Njegove su poruke gore.")
+        exercise_say(try.refused)
         return()
     endif()
 
@@ -178,37 +258,59 @@ function(try_exercise)
     if(CMAKE_HOST_WIN32)
         string(APPEND program ".exe")
     endif()
-    say(EN "-- Running ${program}\n" HR "-- Pokrećem ${program}\n")
+    exercise_say(try.running program "${program}")
     execute_process(COMMAND "${program}" RESULT_VARIABLE status TIMEOUT ${DEADLINE})
     # execute_process puts what ended the program into words: a number is its
-    # status; a signal and its deadline have words of CMake's own; any other
+    # status; its deadline and a signal have words of CMake's own (which
+    # differ between its versions, so are compared without case); any other
     # words are the system's reason why it could not be started.
-    set(signals "Segmentation fault|Bus error|Floating-point exception|Illegal instruction"
-                "|User interrupt|Subprocess (aborted|killed|terminated)|SIG[A-Z0-9]+|Signal [0-9]+")
-    string(CONCAT signals ${signals})
+    string(TOLOWER "${status}" reason)
+    set(signal_segmentation_fault segv)
+    set(signal_sigsegv segv)
+    set(signal_bus_error bus)
+    set(signal_sigbus bus)
+    set(signal_floating-point_exception fpe)
+    set(signal_sigfpe fpe)
+    set(signal_illegal_instruction ill)
+    set(signal_sigill ill)
+    set(signal_user_interrupt int)
+    set(signal_sigint int)
+    set(signal_subprocess_aborted abrt)
+    set(signal_sigabrt abrt)
+    set(signal_subprocess_killed kill)
+    set(signal_sigkill kill)
+    set(signal_subprocess_terminated term)
+    set(signal_sigterm term)
+    string(REPLACE " " "_" signal "signal_${reason}")
     if(status MATCHES "^[0-9]+$")
-        say(EN "\nThe program ended with status ${status}."
-            HR "\nProgram je završio s izlaznim statusom ${status}.")
-    elseif(status STREQUAL "Process terminated due to timeout")
-        say(EN "\nThe program did not end within ${DEADLINE} seconds, so it was stopped."
-            HR "\nProgram nije završio ni nakon ${DEADLINE} sekundi, pa je zaustavljen.")
-    elseif(status MATCHES "^(${signals})$")
-        say(EN "\nThe program was ended by a signal: ${status}."
-            HR "\nProgram je prekinut signalom: ${status}.")
+        exercise_say(try.status status "${status}")
+    elseif(reason MATCHES "timeout")
+        exercise_say(try.timeout seconds "${DEADLINE}")
+    elseif(DEFINED ${signal})
+        exercise_say(try.signal_${${signal}})
+    elseif(reason MATCHES "^(sig[a-z0-9]+|signal [0-9]+)$")
+        exercise_say(try.signal_other signal "${status}")
+    elseif(NOT EXISTS "${program}")
+        exercise_text(failure try.deleted work "${work}")
+        stop()
     else()
-        fail(EN "The program could not be started: ${status}. The system refused to run "
-             "${program}. On a folder mounted noexec, give another with -DWORK_DIR=<folder>."
-             HR "Program se nije mogao pokrenuti: ${status}. Sustav nije htio pokrenuti "
-             "${program}. Ako je mapa montirana s noexec, zadajte drugu s -DWORK_DIR=<mapa>.")
+        exercise_folder_runs_programs(runs "${work}")
+        if(runs)
+            exercise_text(failure try.not_started program "${program}" reason "${status}")
+        else()
+            exercise_text(failure try.noexec work "${work}")
+        endif()
+        stop()
     endif()
 endfunction()
 try_exercise()
-if(failed)
+if(NOT failure STREQUAL "")
+    # CMake 3.29 and later end a script with a status of its choosing;
+    # before, only an error ends it so, and CMake heads it with a line of its
+    # own. The space keeps CMake from reflowing the sentence.
     if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.29)
+        message(NOTICE "${failure}")
         cmake_language(EXIT 1)
     endif()
-    words(next EN "Nothing was run: do as said above, then run exercises/try.cmake again."
-               HR "Ništa nije pokrenuto: učinite ono što piše gore pa ponovno pokrenite "
-                  "exercises/try.cmake.")
-    message(FATAL_ERROR "${next}")
+    message(FATAL_ERROR " ${failure}")
 endif()

@@ -98,7 +98,7 @@ describe("the page of a swap that loses the first number", () => {
       assert.equal(shown.unmarked, 0, "a comment of the check's not marked as English");
       // The learner's swap prints nothing: no output pane stands empty beside it.
       assert.equal(shown.output, false);
-      assert.match(shown.title, lang === "en" ? /^Exercise 14: / : /^Zadatak 14: /);
+      assert.match(shown.title, lang === "en" ? /^Exercise \d+: Swap / : /^Zadatak \d+: Zamjena /);
       // prvi and drugi stand in both frames: every caption that names one names its frame too.
       const bare = names.filter((name) => name === "prvi" || name === "drugi");
       assert.deepEqual(bare, [], "a caption names prvi without its frame");

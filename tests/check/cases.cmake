@@ -1,6 +1,6 @@
 # The cases the exercise check is held to, one test each (check.<name>):
 #   check_case(<name> [STATUS solved|unsolved] [ENV <VARIABLE=value>...]
-#              [PRINTED_IN <document>] [COMPILER <c++>] [TWICE] [FIRST <file>]
+#              [PRINTED_IN <document>] [COMPILER <c++>] [TWICE] [NOEXEC] [FIRST <file>]
 #              [BREAK_CACHE] [EVERY <file> [NOT] <words>...]
 #              [<exercise> <file> [NOT] <words>...]... [output [NOT] <words>...]
 #              [NOT_STARTED [NOT] <words>...])
@@ -9,6 +9,8 @@
 # ("starter-crlf", "starter-bom", "starter-no-final-newline",
 # "starter-blank-lines"), "solution" (its solution.cpp, which the lesson
 # links), "missing", "empty", "folder" (a folder where the file should be),
+# "fifo" (a named pipe), "dev-zero" (a link to /dev/zero), "huge" (over
+# 1 MiB), "solution-long-comment" (the solution behind a 30 KB comment),
 # or a file of mistakes/; the others are not checked at all. EVERY names the
 # file for every writing exercise of exercises/list.txt, and its words are
 # sought in each one's part, <name> standing for the exercise's name. In
@@ -20,6 +22,10 @@
 # the PATH, in tests/check/, or a path); the case is skipped where it is not
 # installed. STATUS is what the check must end with, "unsolved" unless given.
 # TWICE runs two checks at once in one folder, which must report alike.
+# INTERRUPT sends the check's process group SIGINT, as Ctrl-C does, once
+# the first exercise's case runs; only what it leaves behind is then checked.
+# NOEXEC puts the check's build tree on a drive mounted noexec (the case is
+# skipped where `unshare -rm` is not allowed).
 # FIRST runs a check with that file for the first exercise named before
 # the case's own, whose files then carry a time long past; BREAK_CACHE then
 # spoils the build tree's cache. NOT_STARTED runs the first exercise's judge
@@ -51,7 +57,11 @@ check_case(solutions STATUS solved
     output "All <count> exercises are solved.")
 check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
     EVERY solution "<name>.cpp: riješeno"
-    output "Riješene su sve vježbe (<count> od <count>).")
+    output "Riješen" "<count> zadat") # the words every plural form of the summary has
+# The summary's Croatian for one exercise, a form of its own.
+check_case(one_solved_croatian STATUS solved ENV LANG=hr_HR.UTF-8
+    zamijeni solution "zamijeni.cpp: riješeno"
+    output "Riješen je 1 zadatak od 1.")
 
 # A case that went wrong gets a step page where gdb is installed (GDB names
 # another), its address in one line in the learner's language; where gdb is
@@ -60,12 +70,12 @@ check_case(solutions_croatian STATUS solved ENV LANG=hr_HR.UTF-8
 check_case(step_page
     zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost" "Step by step: file:///"
         NOT "install gdb"
-    podijeli podijeli.null-unchecked.cpp "crashed" "Step by step: file:///")
+    podijeli podijeli.null-unchecked.cpp "C++ leaves undefined" "Step by step: file:///")
 check_case(step_page_croatian ENV LANG=hr_HR.UTF-8
     zamijeni zamijeni.first-lost.cpp "Korak po korak: file:///")
 check_case(step_page_without_gdb ENV GDB=/nonexistent/gdb
     zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost"
-        "To watch this case step by step, install gdb (on Debian: sudo apt install gdb)."
+        "To watch this case step by step, install gdb"
         NOT "file://")
 
 # The classic mistakes, each named.
@@ -92,12 +102,15 @@ check_case(copies_swapped
     zamijeniReferencama zamijeniReferencama.copies-swapped.cpp "Nothing changed for the caller"
         "Swapping copies of them")
 check_case(zero_divisor_unchecked
-    podijeli podijeli.zero-unchecked.cpp "podijeli.cpp: the function crashed" "SIGFPE"
-        "Call:      podijeli(7, 0, &kolicnik, &ostatak)" "Division by zero was not checked for")
+    podijeli podijeli.zero-unchecked.cpp
+        "podijeli.cpp: the function did something that C++ leaves undefined"
+        "Call:      podijeli(7, 0, &kolicnik, &ostatak)" "Line 10 divides by zero"
+        "Division by zero was not checked for")
 check_case(quotient_too_large_unchecked
-    podijeli podijeli.overflow-unchecked.cpp "podijeli.cpp: the function crashed" "SIGFPE"
+    podijeli podijeli.overflow-unchecked.cpp "C++ leaves undefined"
         "Call:      podijeli(INT32_MIN, -1, &kolicnik, &ostatak)"
-        "The division of INT32_MIN by -1 was not checked for")
+        "Line 10 computes the division of -2147483648 by -1, whose quotient does not fit"
+        "The division of INT32_MIN by -1 was not checked for" NOT "too late")
 check_case(stored_on_failure
     podijeli podijeli.stores-on-failure.cpp "Call:      podijeli(7, 0, &kolicnik, &ostatak)"
         "After:     returned false; kolicnik = 0, ostatak = 0"
@@ -116,12 +129,15 @@ check_case(results_swapped
 # What ends a run other than a wrong answer; the other exercises are checked
 # all the same.
 check_case(crash
-    zamijeni solution "zamijeni.cpp: solved"
-    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: the function crashed"
-        "SIGSEGV, a segmentation fault" "Call:      podijeli(7, 2, nullptr, &ostatak)"
-        "Before:    ostatak = 22" "A null pointer was not checked for"
+    zamijeni zamijeni.recurses.cpp "zamijeni.cpp: the function crashed"
+        "SIGSEGV, a segmentation fault"
+    podijeli solution "podijeli.cpp: solved"
     zamijeniReferencama solution "zamijeniReferencama.cpp: solved"
     output "Solved: 2 of <count>.")
+check_case(null_unchecked
+    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: the function did something that C++"
+        "Call:      podijeli(7, 2, nullptr, &ostatak)" "Before:    ostatak = 22"
+        "stores a number through a null pointer" "A null pointer was not checked for")
 check_case(does_not_compile
     zamijeni zamijeni.does-not-compile.cpp "zamijeni.cpp: does not compile"
         "The compiler's first error:" "zamijeni.cpp:6:" "error" "nepoznato"
@@ -160,6 +176,61 @@ check_case(never_returns
 check_case(ends_the_program
     zamijeni zamijeni.exits.cpp "the program ended with status 0 before the check was done"
         "Call:      zamijeni(&prvi, &drugi)")
+
+# What C++ leaves undefined, refused with the line and what it did, though
+# the run may have given the right numbers: the four a learner meets most,
+# then others held back from the READMEs. The case tables reach the numbers
+# that overflow a swap that computes with them.
+check_case(missing_return
+    podijeli podijeli.missing-return.cpp "podijeli.cpp: does not compile"
+        "control reaches end of non-void function"
+        "podijeli can reach its end without returning a value")
+check_case(arithmetic_swap
+    zamijeni zamijeni.arithmetic.cpp "zamijeni.cpp: the function did something that C++"
+        "Before:    prvi = 2147483647, drugi = 1"
+        "Line 10 computes 2147483647 + 1, which does not fit in a std::int32_t"
+        "A helper variable that keeps one number")
+check_case(arithmetic_swap_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.arithmetic.cpp "funkcija je učinila nešto što je u C++-u nedefinirano"
+        "Redak 10 računa 2147483647 + 1, a to ne stane u std::int32_t"
+        "Pomoćna varijabla koja čuva jedan broj")
+check_case(calls_undefined_function
+    zamijeniReferencama zamijeniReferencama.calls-undefined.cpp "does not compile"
+        "undefined reference to `zamijeni(int*, int*)'"
+        "zamijeniReferencama.cpp calls zamijeni(int*, int*), which is defined nowhere"
+        NOT "signature")
+check_case(defined_under_another_name
+    zamijeni zamijeni.other-name.cpp "does not compile"
+        "zamijeni.cpp defines no function zamijeni, but it does define zamjeni"
+        NOT "signature")
+check_case(overflow_checked_late
+    podijeli podijeli.overflow-checked-late.cpp "C++ leaves undefined"
+        "The check for INT32_MIN / -1 comes too late: line 10 divides before line 12 checks"
+        NOT "was not checked for")
+check_case(held_back
+    zamijeni zamijeni.multiplies.cpp "C++ leaves undefined" "signed integer overflow"
+    podijeli podijeli.zero-checked-late.cpp
+        "The check for a zero divisor comes too late: line 10 divides before line 11"
+    zamijeniReferencama starter "not solved yet")
+check_case(held_back_more
+    zamijeni zamijeni.shifts.cpp "C++ leaves undefined"
+        "shifts a number by more bits than it has, or shifts a negative number"
+    podijeli podijeli.null-checked-late.cpp
+        "The check for a null pointer comes too late: line 10 stores through the pointer before line 12")
+# The trace of a step page, at its edges: a stack too large for gdb to read,
+# a trap raised, undefined behaviour before main; each told in plain words.
+check_case(trace_edges
+    zamijeni zamijeni.big-stack.cpp "SIGSEGV"
+        "The step page of this case could not be made: gdb cannot read the learner's variables"
+        NOT "MemoryError")
+check_case(trace_edges_more
+    zamijeni zamijeni.raises-sigtrap.cpp "SIGTRAP, a trap" "Step by step: file:///")
+check_case(undefined_before_main
+    zamijeni zamijeni.constructor-crashes.cpp "stores a number through a null pointer"
+        "This happened before main began" NOT "Traceback")
+check_case(crash_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.recurses.cpp "zamijeni.cpp: funkcija se srušila"
+        "SIGSEGV, segmentacijska pogreška")
 
 # A podijeli wrong for inputs beside the edges: every INT32_MIN refused.
 check_case(every_int32_min_refused
@@ -203,6 +274,29 @@ check_case(leaves_a_sleeping_child
     zamijeni zamijeni.forks.cpp "left processes running" NOT "did not return")
 check_case(leaves_spinning_children
     zamijeni zamijeni.spins-children.cpp "left processes running" NOT "solved")
+# Killing its parent reaches only the case's keeper (as root, where the
+# case runs as nobody, not even that): either way the child it left ends.
+check_case(kills_its_judge
+    zamijeni zamijeni.kills-judge.cpp "Call:      zamijeni(&prvi, &drugi)" NOT "solved"
+        NOT "did not return")
+check_case(stops_its_judge STATUS solved
+    zamijeni zamijeni.stops-judge.cpp "zamijeni.cpp: solved")
+check_case(fork_bomb
+    zamijeni zamijeni.fork-bomb.cpp "left processes running" NOT "started all 300")
+check_case(fills_the_disk
+    zamijeni zamijeni.fills-disk.cpp "wrote files of more than 16 MiB in all")
+check_case(includes_dev_zero
+    zamijeni zamijeni.includes-dev-zero.cpp "does not compile" "error" NOT "Building CXX"
+    podijeli solution "podijeli.cpp: solved")
+# Endless output, then an endless loop, traced for its step page: the trace
+# is fenced too (1 GiB, 20 s), and keeps the output once; on a machine too
+# busy to trace it in time, a plain line says so instead of the page.
+check_case(prints_then_loops
+    zamijeni zamijeni.prints-then-loops.cpp "did not return within 3 seconds"
+        NOT "Traceback" NOT "MemoryError" NOT "gdb.error")
+# Ctrl-C while a case runs ends the check and everything the case started.
+check_case(interrupted INTERRUPT
+    zamijeni zamijeni.forks-and-loops.cpp)
 check_case(slow_but_right STATUS solved
     podijeli podijeli.slow.cpp "podijeli.cpp: solved")
 check_case(forged_verdict
@@ -229,6 +323,23 @@ check_case(starter_missing
 check_case(starter_unreadable
     zamijeni folder "cannot be read"
     podijeli solution "podijeli.cpp: solved")
+# No file a learner saves stops the check, whatever its size, kind or
+# encoding: each gets its own verdict, and the others are checked.
+check_case(files_of_every_kind
+    zamijeni fifo "this is not an ordinary file"
+    podijeli dev-zero "this is not an ordinary file"
+    zamijeniReferencama zamijeniReferencama.utf16.txt "the file is saved as UTF-16"
+        NOT "null character"
+    output "Solved: 0 of <count>.")
+check_case(long_comment STATUS solved EVERY solution-long-comment "<name>.cpp: solved")
+check_case(huge_file
+    zamijeni huge "the file is larger than 1 MiB"
+    podijeli solution "podijeli.cpp: solved")
+# A gdb that cannot trace leaves the report whole.
+check_case(gdb_fails ENV GDB=/bin/false
+    zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost"
+        "The step page of this case could not be made"
+    output "Solved: 0 of <count>.")
 
 # What is built follows what the file holds: an older, wrong file put over a
 # solved one is checked anew; a build tree with a spoiled cache is made again;
@@ -240,7 +351,18 @@ check_case(broken_cache FIRST solution BREAK_CACHE STATUS solved
     zamijeni solution "zamijeni.cpp: solved")
 check_case(two_at_once TWICE
     zamijeni solution "zamijeni.cpp: solved"
-    podijeli podijeli.zero-unchecked.cpp "the function crashed")
+    podijeli podijeli.zero-unchecked.cpp "divides by zero")
+# A build tree on a drive mounted noexec is told as such, not as a check
+# that failed and should be deleted.
+check_case(noexec NOEXEC
+    zamijeni solution "zamijeni.cpp: not checked, because the check's folder"
+        "does not let programs run (mounted noexec)" NOT "Delete"
+    output "Some exercises could not be checked: do as said above" NOT "Edit the files")
+# A build folder deleted while the check runs (as by `rm -rf build` in
+# another terminal) is told as such, not as the learner's #include.
+check_case(build_folder_deleted COMPILER deletes-build.sh
+    zamijeni solution "zamijeni.cpp: not checked, because the check's build folder"
+        "was deleted while it ran" NOT "may include only" NOT "does not compile")
 check_case(no_compiler COMPILER /nonexistent/c++
     zamijeni solution NOT "solved"
     output "The check could not build its own programs" NOT "solved")
@@ -260,8 +382,8 @@ check_case(croatian ENV LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: još nije riješeno" "Poziv:         zamijeni(&prvi, &drugi)"
         "Prije poziva:  prvi = 3, drugi = 7" "Očekivano:     prvi = 7, drugi = 3"
         "Datoteka je nepromijenjena: funkcija zamijeni još ništa ne radi."
-    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija se srušila"
-        "SIGSEGV, segmentacijska pogreška" "Funkcija ne provjerava je li pokazivač nul-pokazivač"
+    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija je učinila nešto što je u C++-u nedefinirano"
+        "sprema broj preko nul-pokazivača" "Funkcija ne provjerava je li pokazivač nul-pokazivač"
     zamijeniReferencama zamijeniReferencama.first-lost.cpp
         "Prvi broj, 3, izgubljen je: oba su sada 7" "Naredba prvi = drugi; upisuje preko broja 3" "prije nego što ga prebrišete"
     output "Riješeno: 0 od 3.")

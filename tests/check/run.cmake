@@ -13,7 +13,7 @@ include("${root}/exercises/exercise.cmake")
 exercise_list(entries "${root}")
 list(FILTER entries INCLUDE REGEX "^write/")
 list(TRANSFORM entries REPLACE "^write/" "" OUTPUT_VARIABLE exercises)
-set(keywords STATUS ENV PRINTED_IN COMPILER EVERY TWICE NOT_STARTED FIRST BREAK_CACHE output
+set(keywords STATUS ENV PRINTED_IN COMPILER EVERY TWICE NOEXEC NOT_STARTED FIRST BREAK_CACHE output
     ${exercises})
 
 function(check_case name)
@@ -27,6 +27,8 @@ function(check_case name)
     # in a variable of its own, with the part of the report it is sought in.
     set(status unsolved)
     set(twice OFF)
+    set(interrupt OFF)
+    set(noexec OFF)
     set(break_cache OFF)
     set(first_file "")
     set(not_started OFF)
@@ -45,6 +47,8 @@ function(check_case name)
             set(absent ON)
         elseif(argument STREQUAL "TWICE")
             set(twice ON)
+        elseif(argument STREQUAL "NOEXEC")
+            set(noexec ON)
         elseif(argument STREQUAL "BREAK_CACHE")
             set(break_cache ON)
         elseif(argument STREQUAL "FIRST")
@@ -58,6 +62,8 @@ function(check_case name)
         elseif(argument IN_LIST keywords)
             set(group "${argument}")
             set(expect_file ON)
+        elseif(argument STREQUAL "INTERRUPT")
+            set(interrupt ON)
         elseif(group STREQUAL "STATUS")
             set(status "${argument}")
         elseif(group STREQUAL "ENV")
@@ -166,6 +172,18 @@ function(check_case name)
                 file(WRITE "${copy}" "")
             elseif(file STREQUAL "folder")
                 file(MAKE_DIRECTORY "${copy}")
+            elseif(file STREQUAL "fifo")
+                execute_process(COMMAND mkfifo "${copy}")
+            elseif(file STREQUAL "dev-zero")
+                file(CREATE_LINK /dev/zero "${copy}" SYMBOLIC)
+            elseif(file STREQUAL "solution-long-comment")
+                # The solution behind a comment of 30 KB, as a learner's notes may be.
+                string(REPEAT "Bilješka. " 3000 notes)
+                file(READ "${root}/exercises/write/${exercise}/solution.cpp" code)
+                file(WRITE "${copy}" "/* ${notes} */\n${code}")
+            elseif(file STREQUAL "huge")
+                string(REPEAT "// ${exercise}\n" 150000 code)
+                file(WRITE "${copy}" "${code}")
             else()
                 file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/mistakes/${file}" "${copy}")
             endif()
@@ -188,7 +206,33 @@ function(check_case name)
             list(APPEND check_command "-DONLY=${only}")
         endif()
         list(APPEND check_command -P "${root}/exercises/write/check/check.cmake")
-        if(twice)
+        if(noexec)
+            # The build tree on a drive mounted noexec, in a mount namespace
+            # of the check's own; skipped where that is not allowed.
+            execute_process(COMMAND unshare -rm true RESULT_VARIABLE shared
+                            OUTPUT_QUIET ERROR_QUIET)
+            if(NOT shared EQUAL 0)
+                message(FATAL_ERROR "skipped: unshare -rm is not allowed here")
+            endif()
+            set(build "${WORK_DIR}/build")
+            list(PREPEND check_command unshare -rm sh -c
+                 "mkdir -p '${build}' && mount -t tmpfs -o noexec tmpfs '${build}' && exec \"$@\"" sh)
+        endif()
+        if(interrupt)
+            # Ctrl-C to the check's whole process group (a session of its
+            # own, where SIGINT is not ignored as it is for a command the
+            # shell puts in the background), as a terminal sends it, once the case of the first
+            # exercise says, in a file "running" of the case's folder, that it
+            # runs (or after a minute): the check may say what it will.
+            execute_process(
+                COMMAND sh -c "running=$1/learner/case/running; shift
+                    setsid env --default-signal=INT \"$@\" >\"$0.out\" 2>&1 & check=$!
+                    for wait in $(seq 1200); do [ -e \"$running\" ] && break; sleep 0.05; done
+                    kill -INT -$check; wait $check; true"
+                        "${WORK_DIR}/report" "${WORK_DIR}" ${check_command}
+                RESULT_VARIABLE reported)
+            file(READ "${WORK_DIR}/report.out" report)
+        elseif(twice)
             # Two checks at once in the same folder, each writing to a file.
             execute_process(
                 COMMAND sh -c "\"$@\" >\"$0.1\" 2>&1 & \"$@\" >\"$0.2\" 2>&1; s=$?; wait $! && exit $s"
@@ -202,6 +246,9 @@ function(check_case name)
         endif()
         if(NOT reported EQUAL 0)
             message(FATAL_ERROR "the check itself failed (${reported}):\n${report}")
+        endif()
+        if(interrupt)
+            break()
         endif()
         execute_process(
             COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/solved.txt"
@@ -234,9 +281,11 @@ function(check_case name)
     endif()
 
     # Nothing the check started may outlive it: whatever still carries the
-    # mark is reported, and ended.
+    # mark is reported, and ended. Other users' processes, and those that end
+    # while looked at, cannot be read: the shell's own complaints are silenced
+    # before any file is opened, as a redirection of the loop would come too late.
     execute_process(
-        COMMAND sh -c "for e in /proc/[0-9]*/environ; do if tr '\\0' '\\n' <\"$e\" 2>/dev/null | grep -qx \"POKAZIVAC_CHECK_CASE=$0\"; then p=\${e#/proc/}; p=\${p%/environ}; [ \"$p\" != $$ ] && echo \"$p $(tr '\\0' ' ' </proc/$p/cmdline)\" && kill -9 \"$p\"; fi; done; true"
+        COMMAND sh -c "exec 2>/dev/null; for e in /proc/[0-9]*/environ; do if tr '\\0' '\\n' <\"$e\" 2>/dev/null | grep -qx \"POKAZIVAC_CHECK_CASE=$0\"; then p=\${e#/proc/}; p=\${p%/environ}; [ \"$p\" != $$ ] && echo \"$p $(tr '\\0' ' ' </proc/$p/cmdline)\" && kill -9 \"$p\"; fi; done; true"
                 "${mark}"
         OUTPUT_VARIABLE survivors)
 
@@ -277,7 +326,12 @@ function(check_case name)
     endif()
 
     # Each exercise's part of the report: from the line that names its file
-    # to the first empty line. Every exercise named must have one.
+    # to the first empty line. Every exercise named must have one, unless
+    # the check was interrupted.
+    if(interrupt)
+        set(named "")
+        set(word_count 0)
+    endif()
     string(PREPEND report "\n")
     foreach(exercise IN LISTS named)
         string(FIND "${report}" "\n${exercise}.cpp: " start)

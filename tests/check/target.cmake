@@ -4,18 +4,73 @@
 # not solved yet and end with the report's summary, nothing after it, and
 # its quiet test step must fail, without a word. ctest runs this with none
 # of the language variables set, so the report is in English.
-#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> -P tests/check/target.cmake
+# With -DTWICE=ON, two such commands run at once in the new build tree, as
+# a learner who starts the check twice does, and both must configure and
+# report (only the first's report is read).
+# With -DWITHOUT=make, it runs where no make is installed (tests/without.sh)
+# but Ninja is: configuring must fail, saying in one line to set
+# CMAKE_GENERATOR, and with it set the check must report. With
+# -DWITHOUT=compiler, where no C++ compiler is installed: configuring must
+# fail, saying in one line to install one.
+#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> [-DTWICE=ON] [-DWITHOUT=make|compiler]
+#         -P tests/check/target.cmake
 cmake_minimum_required(VERSION 3.25)
 
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(wrapper "")
+if(DEFINED WITHOUT)
+    execute_process(COMMAND unshare -rm true RESULT_VARIABLE shared OUTPUT_QUIET ERROR_QUIET)
+    find_program(ninja NAMES ninja ninja-build NO_CACHE)
+    if(NOT shared EQUAL 0 OR NOT ninja)
+        message(FATAL_ERROR "skipped: needs unshare -rm and Ninja")
+    endif()
+    set(hidden_make make gmake)
+    set(advice_make "make is not installed, but Ninja is: set the environment variable CMAKE_GENERATOR")
+    set(hidden_compiler c++ g++ clang++)
+    set(advice_compiler "No C++ compiler was found: install one")
+    set(wrapper "${SOURCE_DIR}/tests/without.sh" ${hidden_${WITHOUT}} --
+                "${CMAKE_COMMAND}" -E env --unset=CXX)
+    execute_process(
+        COMMAND ${wrapper} "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${WORK_DIR}"
+        WORKING_DIRECTORY "${SOURCE_DIR}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output
+        TIMEOUT 50)
+    string(FIND "${output}" "${advice_${WITHOUT}}" found)
+    if(status EQUAL 0 OR found EQUAL -1)
+        message(FATAL_ERROR "without ${WITHOUT}, configuring should fail, saying "
+                            "\"${advice_${WITHOUT}}\"; it ended with ${status}, saying:\n${output}")
+    elseif(WITHOUT STREQUAL "compiler")
+        message(STATUS "without a compiler, configuring said so in one line")
+        return()
+    endif()
+    file(REMOVE_RECURSE "${WORK_DIR}")
+    list(APPEND wrapper CMAKE_GENERATOR=Ninja)
+endif()
+if(TWICE)
+    set(cmake "\"${CMAKE_COMMAND}\"")
+    set(run "${cmake} --preset check -S \"$0\" -B \"$1\" && ${cmake} --build \"$1\" --target pokazivac_check")
+    execute_process(
+        COMMAND sh -c "(${run}) >\"$1.1\" 2>&1 & (${run}) >\"$1.2\" 2>&1; s=$?; wait $! && exit $s"
+                "${SOURCE_DIR}" "${WORK_DIR}"
+        WORKING_DIRECTORY "${SOURCE_DIR}"
+        RESULT_VARIABLE status
+        TIMEOUT 50)
+    file(READ "${WORK_DIR}.1" first)
+    file(READ "${WORK_DIR}.2" second)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "two checks at once in a new build tree: one failed (${status}); "
+                            "the first said:\n${first}\nthe second said:\n${second}")
+    endif()
+endif()
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${WORK_DIR}"
+    COMMAND ${wrapper} "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${WORK_DIR}"
     WORKING_DIRECTORY "${SOURCE_DIR}"
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "the check preset did not configure:\n${output}")
 endif()
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" --build "${WORK_DIR}" --target pokazivac_check
+    COMMAND ${wrapper} "${CMAKE_COMMAND}" --build "${WORK_DIR}" --target pokazivac_check
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "pokazivac_check failed, where it should only report:\n${output}")

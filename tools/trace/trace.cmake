@@ -16,11 +16,13 @@ endfunction()
 # under gdb with trace.py and trace_args = {<arguments>}; what gdb said,
 # stripped, and its status. gdb reads its command line, and hands Python
 # file names, in the locale's character set: UTF-8, for a path that is not
-# ASCII. The 60 seconds are there should gdb itself hang.
+# ASCII. The 60 seconds are there should gdb itself hang. A sixth argument
+# names a command that gdb runs under (the exercise check's fence).
 function(trace_run status said gdb arguments program)
     execute_process(
-        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8
-                "${gdb}" -q -batch -nx -ex "python trace_args = {${arguments}}"
+        COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 ${ARGN}
+                "${gdb}" -q -batch -nx -iex "maint set worker-threads 0"
+                -ex "python trace_args = {${arguments}}"
                 -x "${POKAZIVAC_TRACE_SCRIPT}" "${program}"
         RESULT_VARIABLE traced
         OUTPUT_VARIABLE output

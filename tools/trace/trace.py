@@ -169,7 +169,9 @@ def record_step(source, output_path, newest=None, where=None):
             "variables": [record_variable(symbol, frame, line)
                           for symbol in variables_of(frame) if shown(symbol, frame)],
         })
-    return {"line": frames[-1]["line"], "frames": frames, "output": lines_of(output_path)}
+    # The output so far: a file's lines, or what a recorder of the output gives.
+    output = output_path() if callable(output_path) else lines_of(output_path)
+    return {"line": frames[-1]["line"], "frames": frames, "output": output}
 
 
 def stack_reaches(source):
@@ -257,11 +259,18 @@ def read_kept(path):
     return json.loads(text[start:].rstrip().rstrip(";"))
 
 
-def write_trace(recorded, path, source_name):
+def write_trace(recorded, path, source_name, shared_output=False):
+    """With shared_output, each step's output is a count of the lines of the
+    trace's own "output", which the script expands for the page as it loads."""
     with open(path, "w", encoding="utf-8") as out:
         out.write(f"// A run of {source_name} under gdb, step by step, for the page beside\n"
                   "// this file. Made by `python3 tools/update.py`; do not edit.\n")
-        out.write(TRACE_PREFIX + json.dumps(recorded, indent=1, ensure_ascii=False) + ";\n")
+        out.write(TRACE_PREFIX + json.dumps(recorded, indent=None if shared_output else 1,
+                                            ensure_ascii=False) + ";\n")
+        if shared_output:
+            out.write("window.TRACE.steps.forEach(function (step) {\n"
+                      "    step.output = window.TRACE.output.slice(0, step.output);\n"
+                      "});\n")
 
 
 def compare(recorded, kept_path):
@@ -576,7 +585,36 @@ def write_noscript(recorded, prefix, page):
 # trace, said on the page, rather than hanging it.
 OWN_MOST_STEPS = 300
 OWN_STEP_SECONDS = 2
-OWN_SECONDS = 20
+# Within the 20 seconds the check's fence gives the whole traced run, gdb included.
+OWN_SECONDS = 10
+# What the page keeps of the learner's output; the fence stops it at 1 MiB.
+OWN_OUTPUT_BYTES = 1 << 20
+
+
+class OutputRecorder:
+    """The learner's output, read as it grows and kept once: each step then
+    holds only how many of its lines had been written (count)."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.lines = []
+        self.partial = b""
+
+    def count(self):
+        try:
+            with open(self.path, "rb") as output:
+                output.seek(self.offset)
+                grown = output.read(max(0, OWN_OUTPUT_BYTES - self.offset))
+        except OSError:
+            grown = b""
+        self.offset += len(grown)
+        *whole, self.partial = (self.partial + grown).split(b"\n")
+        self.lines += [line.decode("utf-8", "replace") for line in whole]
+        return len(self.lines) + (1 if self.partial else 0)
+
+    def all_lines(self):
+        return self.lines + ([self.partial.decode("utf-8", "replace")] if self.partial else [])
 
 
 def fence(pid):
@@ -655,6 +693,7 @@ def trace_own(arguments):
     start = 1
     with tempfile.TemporaryDirectory() as directory:
         output_path = os.path.join(directory, "output")
+        recorder = OutputRecorder(output_path)
         case = " ".join(str(int(number)) for number in arguments["arguments"])
         # The driver reports on descriptor 3 (driver.hpp), which nobody reads here.
         gdb.execute(f"starti 3 {case} > {output_path} 3>/dev/null", to_string=True)
@@ -663,6 +702,9 @@ def trace_own(arguments):
             fence(started[0])
             gdb.Breakpoint(source=caller, line=run + 1, internal=True)
             bounded("continue")
+            if signals and not fired and alive() and depth() == 0:
+                raise gdb.GdbError(f"the program received {signals[0]} before its main began, in code "
+                                   "outside any function (a global variable's constructor)")
             if not signals and alive():
                 start = depth()
                 began = time_now()
@@ -674,7 +716,7 @@ def trace_own(arguments):
                         stopped = {"total": OWN_SECONDS}
                         break
                     if runs_source(gdb.newest_frame(), sources):
-                        step = record_step(sources, output_path, depth() - start + 1, where)
+                        step = record_step(sources, recorder.count, depth() - start + 1, where)
                         # A step out of the library's code it skips stops again
                         # on the line it left: that is no step of the page's.
                         if not steps or step != steps[-1]:
@@ -686,10 +728,13 @@ def trace_own(arguments):
                 # Interrupted by the deadline: the line never finished.
                 stopped = {"seconds": OWN_STEP_SECONDS}
             elif signals and alive():
-                steps.append(dict(record_step(sources, output_path, depth() - start + 1, where),
+                steps.append(dict(record_step(sources, recorder.count, depth() - start + 1, where),
                                   signal=signals[0]))
-                steps.append({"line": None, "frames": [], "output": lines_of(output_path),
+                steps.append({"line": None, "frames": [], "output": recorder.count(),
                               "signal": signals[0]})
+        except gdb.MemoryError:
+            raise gdb.GdbError("gdb cannot read the learner's variables: the stack is larger than "
+                               "the memory it may use (an array too large for it?)") from None
         finally:
             if alive():
                 gdb.execute("kill", to_string=True)
@@ -702,6 +747,7 @@ def trace_own(arguments):
         "files": [{"first": 1, "name": os.path.basename(caller)},
                   {"first": caller_count + 1, "name": arguments["shown"]}],
         "steps": steps,
+        "output": recorder.all_lines(),
         "own": {"file": arguments["shown"], "call": arguments["call"], "before": arguments["before"],
                 "stopped": stopped or None},
     }
@@ -712,7 +758,13 @@ def time_now():
 
 
 def main_own(arguments):
-    recorded = trace_own(arguments)
+    try:
+        recorded = trace_own(arguments)
+    except gdb.GdbError as error:
+        # Why there is no page, as the check's report says it: the words alone.
+        print(error)
+        gdb.execute("quit 1")
+        return
     recorded["exercise"] = arguments.get("exercise")
     recorded["croatian"] = {}
     recorded["key_steps"] = []
@@ -724,7 +776,7 @@ def main_own(arguments):
         recorded["own"]["found"] = arguments["found"]
     page = os.path.basename(arguments["trace"]).removesuffix(".trace.js")
     write_noscript(recorded, arguments["noscript"], page)
-    write_trace(recorded, arguments["trace"], os.path.basename(arguments["source"]))
+    write_trace(recorded, arguments["trace"], os.path.basename(arguments["source"]), shared_output=True)
     print(f"{os.path.basename(arguments['trace'])}: {len(recorded['steps'])} steps")
 
 

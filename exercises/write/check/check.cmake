@@ -32,29 +32,22 @@ get_filename_component(exercises_dir "${EXERCISES_DIR}" ABSOLUTE)
 set(build_dir "${WORK_DIR}/build")
 
 # The learner's language, as try.cmake reads it (exercise.cmake): the first
-# of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set decides.
+# of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set decides. What the
+# check says is in exercises/messages.json (messages.cmake).
 get_filename_component(project_dir "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
-include("${project_dir}/exercises/exercise.cmake")
+include("${project_dir}/exercises/messages.cmake")
 include("${project_dir}/tools/trace/trace.cmake")
-exercise_language(language)
-
-# say(<English> <Croatian>): a line of the report in the learner's language.
-function(say english croatian)
-    if(NOT ARGC EQUAL 2)
-        message(FATAL_ERROR "say() takes one English text and one Croatian: ${ARGV}")
-    endif()
-    if(language STREQUAL "hr")
-        message("${croatian}")
-    else()
-        message("${english}")
-    endif()
-endfunction()
+set(language "${EXERCISE_MESSAGES_LANGUAGE}")
 
 # The exercises, in the order of exercises/list.txt: each write/<name> entry
 # is exercises/write/<name>/<name>.cpp, judged by the code beside it. The
 # list is read here without exercise_list's checks, so that a folder the
 # learner has lost is reported for itself, and the others still checked.
-file(STRINGS "${exercises_dir}/list.txt" entries REGEX "^write/")
+file(STRINGS "${exercises_dir}/list.txt" all_entries)
+list(TRANSFORM all_entries STRIP)
+list(FILTER all_entries EXCLUDE REGEX "^(#|$)")
+set(entries "${all_entries}")
+list(FILTER entries INCLUDE REGEX "^write/")
 set(exercises "")
 foreach(entry IN LISTS entries)
     string(STRIP "${entry}" entry)
@@ -67,26 +60,29 @@ endif()
 list(LENGTH exercises exercise_count)
 
 # Nothing is solved until this check says so, whatever a check before it said.
-file(MAKE_DIRECTORY "${WORK_DIR}")
+# A folder that cannot be written in (a read-only clone) is said in a line.
+exercise_make_writable(writable "${WORK_DIR}" solved.txt)
+if(NOT writable)
+    exercise_say(check.cannot_write work "${WORK_DIR}")
+    return()
+endif()
 file(WRITE "${WORK_DIR}/solved.txt" "not checked\n")
 file(WRITE "${WORK_DIR}/all-solved.txt" "${exercise_count} of ${exercise_count}\n")
 
 # One check at a time in this folder: a second one waits, and says so.
 file(LOCK "${WORK_DIR}/check.lock" GUARD PROCESS TIMEOUT 0 RESULT_VARIABLE locked)
 if(NOT locked EQUAL 0)
-    say("Another check of these exercises is running; this one waits for it to end."
-        "Već je pokrenuta jedna provjera ovih vježbi; ova čeka da ona završi.")
+    exercise_say(check.waiting)
     file(LOCK "${WORK_DIR}/check.lock" GUARD PROCESS TIMEOUT 600 RESULT_VARIABLE locked)
     if(NOT locked EQUAL 0)
-        message(FATAL_ERROR "${locked}")
+        exercise_say(check.lock_timeout)
+        return()
     endif()
 endif()
 
-# The learner's files are copied into the build tree, each only when its
-# bytes differ from the copy's, so that what is built follows what the file
-# holds, not when it was last written. A "#line" first names the learner's
-# own file in the compiler's messages; a byte-order mark, which would then
-# stand inside the file, is left out.
+# The exercises whose checker is whole: each needs its judge.cpp and
+# driver.cpp. One whose checker files are missing is told for itself, the
+# others still checked.
 get_filename_component(root_dir "${exercises_dir}/.." ABSOLUTE)
 set(learner_dir "${WORK_DIR}/learner")
 file(MAKE_DIRECTORY "${learner_dir}")
@@ -95,53 +91,18 @@ foreach(exercise IN LISTS exercises)
     set(source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
     file(RELATIVE_PATH shown_${exercise} "${root_dir}" "${source}")
     set(problem_${exercise} "")
-    if(NOT EXISTS "${source}")
-        set(problem_${exercise} missing)
-        continue()
+    set(checker_missing_${exercise} "")
+    foreach(part IN ITEMS judge.cpp driver.cpp)
+        if(NOT EXISTS "${project_dir}/exercises/write/${exercise}/${part}")
+            file(RELATIVE_PATH part "${project_dir}" "${project_dir}/exercises/write/${exercise}/${part}")
+            list(APPEND checker_missing_${exercise} "${part}")
+        endif()
+    endforeach()
+    if(checker_missing_${exercise})
+        set(problem_${exercise} checker)
+    else()
+        list(APPEND usable "${exercise}")
     endif()
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E cat "${source}"
-                    RESULT_VARIABLE readable OUTPUT_QUIET ERROR_QUIET)
-    if(IS_DIRECTORY "${source}" OR NOT readable EQUAL 0)
-        set(problem_${exercise} unreadable)
-        continue()
-    endif()
-    file(READ "${source}" text)
-    file(READ "${source}" bom LIMIT 3 HEX)
-    if(bom STREQUAL "efbbbf")
-        string(SUBSTRING "${text}" 3 -1 text)
-    endif()
-    if(text MATCHES "^[ \t\r\n]*$")
-        set(problem_${exercise} empty)
-        continue()
-    endif()
-    set(copy "${learner_dir}/${exercise}.cpp")
-    set(copied "#line 1 \"${source}\"\n${text}")
-    set(old "")
-    if(EXISTS "${copy}")
-        file(READ "${copy}" old)
-    endif()
-    # The compiler's warnings are kept with the copy: once it is built, it
-    # is not compiled again, and its warnings are not shown again, until it
-    # changes.
-    if(NOT old STREQUAL copied OR NOT EXISTS "${learner_dir}/${exercise}.warnings")
-        file(WRITE "${copy}" "${copied}")
-        file(REMOVE "${learner_dir}/${exercise}.warnings")
-    endif()
-
-    # A file that is still the starter, whose function does nothing yet,
-    # is told so rather than given a mistake's diagnosis. A starter is
-    # recognised by what it holds, whatever its line ends, byte-order mark
-    # or blank lines: comments, #include lines, and one function whose body
-    # only marks its parameters as unused (and returns false).
-    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " code "${text}")
-    string(REGEX REPLACE "//[^\n]*" " " code "${code}")
-    string(REGEX REPLACE "[ \t\r\n]+" " " code " ${code} ")
-    set(unused "static_cast<void> ?\\( ?[A-Za-z_][A-Za-z_0-9]* ?\\) ?; ")
-    set(starter_${exercise} changed)
-    if(code MATCHES "^ (#include <[a-z]+> )*[A-Za-z_:0-9]+ ${exercise} ?\\([^()]*\\) ?{ (${unused})+(return false ?; )?} $")
-        set(starter_${exercise} starter)
-    endif()
-    list(APPEND usable "${exercise}")
 endforeach()
 
 # One build tree for all of them, kept between checks so that a second check
@@ -172,12 +133,31 @@ macro(configure)
         OUTPUT_VARIABLE configure_output
         ERROR_VARIABLE configure_output)
 endmacro()
-configure()
+# A tree configured with the same options is not configured again: its own
+# build step configures it anew should check/CMakeLists.txt change.
+string(JOIN "\n" configured_with ${configure_options} "${CXX_COMPILER}" "${GENERATOR}" ${usable})
+set(configured 1)
+set(configure_output "")
+if(EXISTS "${build_dir}/CMakeCache.txt" AND EXISTS "${build_dir}/configured-with.txt")
+    file(READ "${build_dir}/configured-with.txt" configured_before)
+    if(configured_before STREQUAL configured_with)
+        set(configured 0)
+    endif()
+endif()
+if(NOT configured EQUAL 0)
+    configure()
+endif()
+if(configured EQUAL 0)
+    file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
+endif()
 if(NOT configured EQUAL 0 AND EXISTS "${build_dir}")
     # A build tree left broken (a cache from another compiler or generator,
     # a file cut short) is made afresh once.
     file(REMOVE_RECURSE "${build_dir}")
     configure()
+endif()
+if(configured EQUAL 0)
+    file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
 endif()
 
 # build(<out> <result> <target>...): builds, a few files at a time, with the compiler's messages in
@@ -185,10 +165,11 @@ endif()
 # the errors and warnings from the search below), and with the paths of the
 # learner's files as the learner knows them.
 string(ASCII 27 escape)
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 function(build out result)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C
-                "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --parallel 4 --target ${ARGN}
+                "${CMAKE_COMMAND}" --build "${build_dir}" --config Debug --parallel ${cores} --target ${ARGN}
         RESULT_VARIABLE built OUTPUT_VARIABLE output ERROR_VARIABLE output)
     # The linker names the copy the compiler was given; the learner knows
     # the file, and the object file that defined something first is noise.
@@ -208,6 +189,17 @@ if(NOT configured EQUAL 0)
     set(broken "${configure_output}")
 elseif(usable)
     build(judge_output judges_built judges)
+    if(NOT judges_built EQUAL 0 AND NOT configure_output)
+        # Not configured this time, and broken since: made afresh once.
+        file(REMOVE_RECURSE "${build_dir}")
+        configure()
+        if(configured EQUAL 0)
+            file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
+            build(judge_output judges_built judges)
+        else()
+            set(judge_output "${configure_output}")
+        endif()
+    endif()
     if(NOT judges_built EQUAL 0)
         set(broken "${judge_output}")
     endif()
@@ -221,22 +213,57 @@ if(NOT broken STREQUAL "")
         string(STRIP "${broken}" causes)
     endif()
     message("")
-    say("The check could not build its own programs, so no exercise was checked:"
-        "Provjera nije mogla izgraditi svoje programe, pa nijedna vježba nije provjerena:")
+    exercise_say(check.not_built)
     message("    ${causes}")
-    say("Make sure a C++ compiler is installed and CMake finds it, then delete the folder
-${WORK_DIR} and run the check again."
-        "Provjerite je li instaliran prevoditelj za C++ i nalazi li ga CMake, zatim obrišite
-mapu ${WORK_DIR} i ponovite provjeru.")
+    exercise_say(check.not_built_advice work "${WORK_DIR}")
     foreach(exercise IN LISTS exercises)
         message("")
-        say("${exercise}.cpp: not checked" "${exercise}.cpp: nije provjerena")
+        exercise_say(check.not_checked file "${exercise}.cpp")
     endforeach()
     message("")
-    say("Solved: 0 of ${exercise_count}. The check must be able to build its programs first."
-        "Riješeno: 0 od ${exercise_count}. Provjera najprije mora moći izgraditi svoje programe.")
+    exercise_say(check.none_solved_unbuilt count "${exercise_count}")
     return()
 endif()
+
+# The learner's files are copied into the build tree by the check's own
+# reader (learner.cpp), which reads at most a bounded prefix of each, so
+# that no file of any size, kind or encoding can stop the check, and tells
+# what it found: a file that is not there, not a file, too large, not text,
+# empty, still the starter, or changed. Each copy is written only when its
+# bytes differ, so that what is built follows what the file holds, not when
+# it was last written; a "#line" first names the learner's own file in the
+# compiler's messages. A file that is still the starter, whose function
+# does nothing yet, is told so rather than given a mistake's diagnosis.
+set(checked_usable "")
+foreach(exercise IN LISTS usable)
+    set(source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
+    set(copy "${learner_dir}/${exercise}.cpp")
+    execute_process(COMMAND "${build_dir}/learner${EXECUTABLE_SUFFIX}" copy "${source}" "${copy}"
+                    RESULT_VARIABLE read OUTPUT_VARIABLE verdict ERROR_QUIET TIMEOUT 20)
+    string(STRIP "${verdict}" verdict)
+    string(REPLACE " " ";" verdict "${verdict}")
+    list(LENGTH verdict words)
+    if(NOT read EQUAL 0 OR NOT words EQUAL 2)
+        set(verdict unreadable same)
+    endif()
+    list(GET verdict 0 kind)
+    list(GET verdict 1 anew)
+    # The compiler's warnings are kept with the copy: once it is built, it
+    # is not compiled again, and its warnings are not shown again, until it
+    # changes.
+    if(anew STREQUAL "new")
+        file(REMOVE "${learner_dir}/${exercise}.warnings")
+    endif()
+    if(kind STREQUAL "starter" OR kind STREQUAL "changed")
+        set(starter_${exercise} ${kind})
+        list(APPEND checked_usable "${exercise}")
+    elseif(kind STREQUAL "folder")
+        set(problem_${exercise} unreadable)
+    else()
+        set(problem_${exercise} ${kind})
+    endif()
+endforeach()
+set(usable "${checked_usable}")
 
 # lines(<out> <text>): the lines of a text as a list, semicolons kept.
 function(lines out text)
@@ -267,9 +294,10 @@ endfunction()
 # A step page of the case that went wrong, traced by gdb where it is
 # installed (GDB in the environment names another, or one not there): the
 # driver's call and the learner's function, line by line, fenced as the
-# judge fences a case (tools/trace/trace.py). It is written in WORK_DIR/steps/,
-# with copies of the step pages' script and style, and its address said in
-# one line; where gdb is missing, a line says how to install it.
+# judge fences a case (tools/trace/trace.py), which only Linux can. It is
+# written in WORK_DIR/steps/, with copies of the step pages' script and
+# style, and its address said in one line; where gdb is missing, a line says
+# how to install it on this system.
 if(DEFINED ENV{GDB})
     set(gdb_program "$ENV{GDB}")
 else()
@@ -277,9 +305,12 @@ else()
 endif()
 function(step_page exercise)
     set(kept "${learner_dir}/${exercise}.case")
-    if(NOT gdb_program OR NOT EXISTS "${gdb_program}" OR IS_DIRECTORY "${gdb_program}")
-        say("    To watch this case step by step, install gdb (on Debian: sudo apt install gdb)."
-            "    Da biste ovaj primjer gledali korak po korak, instalirajte gdb (na Debianu: sudo apt install gdb).")
+    if(NOT CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+        exercise_say(check.steps_linux_only)
+        return()
+    elseif(NOT gdb_program OR NOT EXISTS "${gdb_program}" OR IS_DIRECTORY "${gdb_program}")
+        exercise_install_text(text check.no_gdb gdb)
+        message("${text}")
         return()
     endif()
     file(READ "${kept}" case_text)
@@ -289,6 +320,14 @@ function(step_page exercise)
     list(GET case_lines 2 case_before)
     get_filename_component(pages "${WORK_DIR}/steps" ABSOLUTE)
     set(steps "${project_dir}/tools/trace")
+    foreach(needed IN ITEMS "${steps}/steps.js" "${steps}/steps.css"
+                            "${project_dir}/tools/trace/page.html.in")
+        if(NOT EXISTS "${needed}")
+            file(RELATIVE_PATH needed "${project_dir}" "${needed}")
+            exercise_say(check.page_file_missing file "${needed}")
+            return()
+        endif()
+    endforeach()
     file(MAKE_DIRECTORY "${pages}")
     foreach(shared IN ITEMS steps.js steps.css)
         file(COPY_FILE "${steps}/${shared}" "${pages}/${shared}" ONLY_IF_DIFFERENT)
@@ -303,13 +342,16 @@ function(step_page exercise)
         set(value_noscript "${pages}/${exercise}")
         set(value_call "${case_call}")
         set(value_before "${case_before}")
-        if(text STREQUAL "en" OR text STREQUAL "hr")
-            exercise_title(value_${text} "${project_dir}/exercises/write/${exercise}" ${text})
+        # A text the learner has lost leaves the page its name for a title.
+        set(folder "${project_dir}/exercises/write/${exercise}")
+        if((text STREQUAL "en" OR text STREQUAL "hr") AND EXISTS "${folder}/${text}.md")
+            exercise_title(value_${text} "${folder}" ${text})
+        elseif(text STREQUAL "en" OR text STREQUAL "hr")
+            set(value_${text} "${exercise}")
         endif()
         python_string(${text} "${value_${text}}")
     endforeach()
-    exercise_list(entries "${project_dir}")
-    list(FIND entries "write/${exercise}" number)
+    list(FIND all_entries "write/${exercise}" number)
     math(EXPR number "${number} + 1")
     string(REPLACE " " "', '" case_arguments "'${case_arguments}'")
     set(arguments "'own': True, 'source': ${source}, 'caller': ${caller}, 'shown': ${shown}")
@@ -317,14 +359,25 @@ function(step_page exercise)
     string(APPEND arguments ", 'before': ${before}, 'arguments': [${case_arguments}]")
     string(APPEND arguments ", 'exercise': {'number': ${number}, 'title': {'en': ${en}, 'hr': ${hr}}}")
     # The trace's own deadlines end it well before trace_run's.
-    trace_run(traced said "${gdb_program}" "${arguments}" "${build_dir}/${exercise}_driver")
-    string(REGEX MATCH "[^\n]*$" summary "${said}")
+    # gdb itself runs fenced (learner.cpp's trace): 1 GiB, 20 seconds for the
+    # whole traced run, nothing the learner's code started left after it.
+    set(fence "")
+    if(NOT WIN32)
+        set(fence "${build_dir}/learner${EXECUTABLE_SUFFIX}" trace)
+    endif()
+    trace_run(traced said "${gdb_program}" "${arguments}" "${build_dir}/${exercise}_driver"
+              ${fence})
+    # Its last line (a gdb that says nothing, such as /bin/false, leaves none).
+    set(summary "${traced}")
+    if(NOT said STREQUAL "")
+        string(REGEX MATCH "[^\n]+$" summary "${said}")
+    endif()
     if(NOT traced EQUAL 0 OR NOT summary MATCHES "^${exercise}\\.trace\\.js: [0-9]+ steps$")
         if(traced STREQUAL "Process terminated due to timeout")
-            set(summary "gdb did not end within 60 seconds")
+            exercise_say(check.page_timeout)
+        else()
+            exercise_say(check.page_failed reason "${summary}")
         endif()
-        say("    The step page of this case could not be made: ${summary}"
-            "    Stranica ovog primjera korak po korak nije izrađena: ${summary}")
         return()
     endif()
     file(READ "${project_dir}/tools/trace/page.html.in" shell)
@@ -351,43 +404,39 @@ function(step_page exercise)
     if(NOT page MATCHES "^/")
         set(page "/${page}")
     endif()
-    say("    Step by step: file://${page}" "    Korak po korak: file://${page}")
+    exercise_say(check.step_link page "${page}")
 endfunction()
 
+# Every driver at once first, side by side; each is then built again on its
+# own, which does nothing where this one built it, for its own messages.
+set(drivers "")
+foreach(exercise IN LISTS usable)
+    list(APPEND drivers "${exercise}_driver")
+endforeach()
+set(all_output "")
+if(drivers)
+    build(all_output all_built ${drivers})
+endif()
+
 set(solved 0)
+# Set where an exercise could not be checked for a fault not in its file.
+set(unchecked OFF)
 foreach(exercise IN LISTS exercises)
     message("")
     set(shown "${shown_${exercise}}")
-    if(problem_${exercise} STREQUAL "missing")
-        say("${exercise}.cpp: the file is not there:
-    ${shown}
-    Restore it from the project's download, or with
-        git checkout -- ${shown}
-    and run the check again."
-            "${exercise}.cpp: datoteke nema:
-    ${shown}
-    Vratite je iz preuzetog projekta ili naredbom
-        git checkout -- ${shown}
-    i ponovite provjeru.")
+    if(problem_${exercise} STREQUAL "checker")
+        list(JOIN checker_missing_${exercise} "\n        " missing_parts)
+        exercise_say(check.file_checker name "${exercise}" missing "${missing_parts}")
         continue()
-    elseif(problem_${exercise} STREQUAL "unreadable")
-        say("${exercise}.cpp: the file cannot be read (is it a folder, or has its
-permission to read been taken away?):
-    ${shown}"
-            "${exercise}.cpp: datoteka se ne može pročitati (je li to mapa ili joj je
-oduzeto dopuštenje za čitanje?):
-    ${shown}")
-        continue()
-    elseif(problem_${exercise} STREQUAL "empty")
-        say("${exercise}.cpp: the file is empty, and must hold the function:
-    ${shown}"
-            "${exercise}.cpp: datoteka je prazna, a mora sadržavati funkciju:
-    ${shown}")
+    elseif(NOT problem_${exercise} STREQUAL "")
+        exercise_say(check.file_${problem_${exercise}} name "${exercise}" shown "${shown}")
         continue()
     endif()
 
     build(build_output built "${exercise}_driver")
     lines(build_lines "${build_output}")
+    # Its warnings may have come when all were built at once.
+    lines(all_lines "${all_output}")
     # The compiler's warnings on the learner's file, kept from when it was compiled.
     set(warnings_file "${learner_dir}/${exercise}.warnings")
     if(EXISTS "${warnings_file}")
@@ -395,7 +444,7 @@ oduzeto dopuštenje za čitanje?):
     else()
         set(warnings "")
         set(in_warning OFF)
-        foreach(line IN LISTS build_lines)
+        foreach(line IN LISTS all_lines build_lines)
             if(line MATCHES "^${shown}[:(][0-9]+.*warning")
                 string(APPEND warnings "    ${line}\n")
                 set(in_warning ON)
@@ -410,13 +459,18 @@ oduzeto dopuštenje za čitanje?):
         endif()
     endif()
 
-    if(NOT built EQUAL 0)
+    if(NOT built EQUAL 0 AND NOT EXISTS "${build_dir}/CMakeCache.txt")
+        # Not the learner's code: the build folder went while the check ran.
+        exercise_say(check.deleted name "${exercise}" build "${build_dir}")
+        set(unchecked ON)
+        continue()
+    elseif(NOT built EQUAL 0)
         # The first error that names the cause: the linker's own words
         # before its "ld returned 1", the compiler's first error otherwise.
         first_message(first_error "${build_lines}"
             "multiple definition|undefined reference|unresolved external|undefined symbol|duplicate symbol")
         if(first_error STREQUAL "")
-            first_message(first_error "${build_lines}" "error( [A-Z]+[0-9]+)?:")
+            first_message(first_error "${build_lines}" "error( [A-Z]+[0-9]+)?:|: out of memory")
         endif()
         if(first_error STREQUAL "")
             set(first_error "${build_output}")
@@ -425,47 +479,34 @@ oduzeto dopuštenje za čitanje?):
             string(REGEX REPLACE "^    [^\n]*(undefined reference|unresolved external)" "    \\1"
                    first_error "${first_error}")
         endif()
-        say("${exercise}.cpp: does not compile. The compiler's first error:"
-            "${exercise}.cpp: ne može se prevesti. Prva pogreška koju javlja prevoditelj:")
+        exercise_say(check.no_compile name "${exercise}")
         message("${first_error}")
-        if(first_error MATCHES "multiple definition of .main|duplicate symbol _?main|main already defined")
-            say("    The checker brings its own main, which calls ${exercise}: take main out
-    of ${exercise}.cpp, which must hold only the function."
-                "    Provjera donosi svoj main, koji poziva funkciju ${exercise}: uklonite main
-    iz datoteke ${exercise}.cpp, koja smije sadržavati samo funkciju.")
-        elseif(first_error MATCHES "undefined reference|unresolved external|undefined symbol")
-            # The function as its solution declares it, and the linker's
-            # words without the checker's file that made the call.
-            file(READ "${project_dir}/exercises/write/${exercise}/solution.cpp" solution)
-            string(REGEX MATCH "\n[A-Za-z][^\n]* ${exercise}\\([^)]*\\)" expected "${solution}")
-            string(REGEX REPLACE "[ \t\r\n]+" " " expected "${expected}")
-            string(STRIP "${expected}" expected)
-            say("    The signature of ${exercise} was changed: the checker calls it as
-        ${expected}
-    Keep its name, its parameters and its return type as they are, outside any
-    namespace."
-                "    Potpis funkcije ${exercise} je promijenjen: provjera je poziva kao
-        ${expected}
-    Zadržite njezino ime, parametre i povratni tip i ne stavljajte je u imenski
-    prostor.")
+        # What a link error or a missing return means, told by the check's
+        # reader from the whole build output.
+        file(WRITE "${learner_dir}/${exercise}.build" "${build_output}")
+        set(declaration "${project_dir}/exercises/write/${exercise}/solution.cpp")
+        if(NOT EXISTS "${declaration}")
+            set(declaration "${project_dir}/exercises/write/${exercise}/driver.cpp")
+        endif()
+        execute_process(
+            COMMAND "${build_dir}/learner${EXECUTABLE_SUFFIX}" explain "${exercise}" ${language}
+                    "${learner_dir}/${exercise}.build" "${learner_dir}/${exercise}.cpp"
+                    "${declaration}"
+            OUTPUT_VARIABLE explained ERROR_QUIET TIMEOUT 20)
+        string(REGEX REPLACE "\n$" "" explained "${explained}")
+        if(NOT explained STREQUAL "")
+            message("${explained}")
+        elseif(first_error MATCHES "multiple definition of .main|duplicate symbol _?main|main already defined")
+            exercise_say(check.own_main name "${exercise}")
         elseif(first_error MATCHES "invalid type argument of unary|indirection requires pointer operand|illegal indirection")
-            say("    A * is put before something that is not a pointer: a reference, or a
-    number. Through a reference, write the name alone: prvi, not *prvi."
-                "    Znak * stoji ispred nečega što nije pokazivač: reference ili broja.
-    Kroz referencu pišite samo ime: prvi, a ne *prvi.")
+            exercise_say(check.star)
         elseif(first_error MATCHES "invalid conversion from '[^']*\\*'[^|]* to '[^'*]*'|with an [lr]value of type '[^']*\\*'|cannot convert from '[^']*\\*' to '[^'*]*'")
-            say("    An address (&, or a pointer's name without *) stands where a number was
-    meant: the number a pointer points to is *prvi."
-                "    Adresa (& ili ime pokazivača bez *) stoji ondje gdje je trebao broj:
-    broj na koji pokazivač pokazuje jest *prvi.")
+            exercise_say(check.address)
         elseif(first_error MATCHES "No such file|cannot open source file|file not found|are not for the exercise.s file")
-            say("    ${exercise}.cpp may include only the standard library's headers, such as
-    <cstdint>: the checker's own files are not for it."
-                "    Datoteka ${exercise}.cpp smije uključivati samo zaglavlja standardne
-    biblioteke, primjerice <cstdint>: datoteke provjere nisu za nju.")
+            exercise_say(check.include name "${exercise}")
         endif()
         if(NOT warnings STREQUAL "")
-            say("    The compiler also warns:" "    Prevoditelj upozorava i na ovo:")
+            exercise_say(check.also_warns)
             message("${warnings}")
         endif()
         continue()
@@ -475,7 +516,7 @@ oduzeto dopuštenje za čitanje?):
     execute_process(
         COMMAND "${build_dir}/${exercise}_judge${EXECUTABLE_SUFFIX}"
                 "${build_dir}/${exercise}_driver${EXECUTABLE_SUFFIX}" "${learner_dir}"
-                ${language} ${starter_${exercise}}
+                ${language} ${starter_${exercise}} "${learner_dir}/${exercise}.cpp"
         RESULT_VARIABLE status
         OUTPUT_VARIABLE report
         ERROR_VARIABLE report
@@ -489,18 +530,26 @@ oduzeto dopuštenje za čitanje?):
         if(EXISTS "${learner_dir}/${exercise}.case")
             step_page("${exercise}")
         endif()
+    elseif(NOT EXISTS "${build_dir}/${exercise}_judge${EXECUTABLE_SUFFIX}")
+        exercise_say(check.deleted name "${exercise}" build "${build_dir}")
+        set(unchecked ON)
     else()
-        # Not the learner's code, which runs only in the judge's children.
-        say("${exercise}.cpp: the check itself failed (${status}), so this exercise is not
-checked. Delete the folder ${WORK_DIR} and run the check again."
-            "${exercise}.cpp: sama provjera nije uspjela (${status}), pa ova vježba nije
-provjerena. Obrišite mapu ${WORK_DIR} i ponovite provjeru.")
-        if(NOT report STREQUAL "")
-            message("${report}")
+        # Not the learner's code, which runs only in the judge's children:
+        # the judge could not be started, or it failed.
+        set(unchecked ON)
+        exercise_folder_runs_programs(runs "${build_dir}")
+        if(NOT runs)
+            exercise_say(check.noexec name "${exercise}" work "${WORK_DIR}")
+        else()
+            exercise_say(check.failed_itself name "${exercise}" status "${status}"
+                         work "${WORK_DIR}")
+            if(NOT report STREQUAL "")
+                message("${report}")
+            endif()
         endif()
     endif()
     if(NOT warnings STREQUAL "")
-        say("    The compiler warns:" "    Prevoditelj upozorava:")
+        exercise_say(check.warns)
         string(REGEX REPLACE "\n$" "" warnings "${warnings}")
         message("${warnings}")
     endif()
@@ -508,10 +557,10 @@ endforeach()
 
 message("")
 if(solved EQUAL exercise_count)
-    say("All ${exercise_count} exercises are solved."
-        "Riješene su sve vježbe (${exercise_count} od ${exercise_count}).")
+    exercise_say(check.all_solved count "${exercise_count}")
+elseif(unchecked)
+    exercise_say(check.solved_unchecked solved "${solved}" count "${exercise_count}")
 else()
-    say("Solved: ${solved} of ${exercise_count}. Edit the files in exercises/write/ and run the check again."
-        "Riješeno: ${solved} od ${exercise_count}. Izmijenite datoteke u exercises/write/ i ponovite provjeru.")
+    exercise_say(check.solved_some solved "${solved}" count "${exercise_count}")
 endif()
 file(WRITE "${WORK_DIR}/solved.txt" "${solved} of ${exercise_count}\n")

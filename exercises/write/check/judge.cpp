@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -79,6 +81,12 @@ std::string signalLine(Language language, int signal)
     } else if (signal == SIGILL) {
         words = {"SIGILL, an illegal instruction", "SIGILL, nedopuštena instrukcija"};
     }
+#ifdef SIGTRAP
+    if (signal == SIGTRAP) {
+        words = {"SIGTRAP, a trap: a breakpoint left in the code, or" + next + "raise(SIGTRAP)",
+                 "SIGTRAP, zamka: točka prekida ostavljena u kodu ili" + next + "raise(SIGTRAP)"};
+    }
+#endif
 #ifdef SIGBUS
     if (signal == SIGBUS) {
         words = {"SIGBUS, a bus error: an access to memory at an address" + next +
@@ -117,7 +125,150 @@ std::string printable(const std::string& text)
     return shown;
 }
 
+// What the sanitizer found, in plain words: the line, what it did, and
+// why that matters although the code may seem to work.
+Text undefinedBehaviour(const Undefined& found)
+{
+    const std::string line = std::to_string(found.line);
+    const std::string& what = found.what;
+    const auto after = [&](std::string_view prefix) { return what.substr(prefix.size()); };
+    const auto before = [&](std::string_view start, std::string_view end) {
+        const std::size_t from = what.find(start);
+        const std::size_t until = what.find(end);
+        return from == std::string::npos || until == std::string::npos || until < from
+                   ? std::string()
+                   : what.substr(from + start.size(), until - from - start.size());
+    };
+    Text said;
+    if (what.rfind("signed integer overflow: ", 0) == 0) {
+        const std::string computed =
+            code(before("signed integer overflow: ", " cannot be represented"));
+        said = {"Line " + line + " computes " + computed +
+                    ", which does not fit in a std::int32_t: a signed integer overflow. "
+                    "Its result is undefined in C++; that it wraps around on most machines is "
+                    "luck, which an optimizing compiler does not keep.",
+                "Redak " + line + " računa " + computed +
+                    ", a to ne stane u std::int32_t: to je preljev cijelog broja s predznakom. "
+                    "Rezultat mu je u C++-u nedefiniran; to što na većini računala prijeđe na "
+                    "drugi kraj raspona samo je sreća, koju prevoditelj pri optimizaciji ne "
+                    "čuva."};
+    } else if (what.rfind("division by zero", 0) == 0) {
+        said = {"Line " + line + " divides by zero, which has no value in C++.",
+                "Redak " + line + " dijeli nulom, a to u C++-u nema vrijednost."};
+    } else if (what.rfind("division of ", 0) == 0) {
+        const std::string division = code(before("division of ", " cannot be represented"));
+        said = {"Line " + line + " computes the division of " + division +
+                    ", whose quotient does not fit in a std::int32_t, so it has no value in "
+                    "C++.",
+                "Redak " + line + " računa dijeljenje " + division +
+                    ", čiji količnik ne stane u std::int32_t, pa ono u C++-u nema vrijednost."};
+    } else if (what.find("null pointer") != std::string::npos && what.rfind("store to", 0) == 0) {
+        said = {"Line " + line +
+                    " stores a number through a null pointer, which is undefined "
+                    "behaviour in C++.",
+                "Redak " + line +
+                    " sprema broj preko nul-pokazivača, a to je u C++-u "
+                    "nedefinirano ponašanje."};
+    } else if (what.find("null pointer") != std::string::npos) {
+        said = {"Line " + line +
+                    " reads through a null pointer, which is undefined behaviour "
+                    "in C++.",
+                "Redak " + line +
+                    " čita preko nul-pokazivača, a to je u C++-u nedefinirano "
+                    "ponašanje."};
+    } else if (what.rfind("execution reached the end of a value-returning function", 0) == 0) {
+        said = {"On line " + line +
+                    " the function reaches its end without a return, which "
+                    "is undefined behaviour in a function that returns a value.",
+                "U retku " + line +
+                    " funkcija dolazi do svojega kraja bez naredbe return, a "
+                    "to je u funkciji koja vraća vrijednost nedefinirano "
+                    "ponašanje."};
+    } else if (what.find("shift") != std::string::npos) {
+        said = {"Line " + line +
+                    " shifts a number by more bits than it has, or shifts a "
+                    "negative number, which is undefined behaviour in C++.",
+                "Redak " + line +
+                    " pomiče broj za više bitova nego što ih ima ili pomiče "
+                    "negativan broj, a to je u C++-u nedefinirano ponašanje."};
+    } else {
+        said = {"On line " + line + ", the sanitizer reports: " + code(after("")) + ".",
+                "U retku " + line + " sanitizer javlja: " + code(after("")) + "."};
+    }
+    said.english += " Such code may seem to work, then fail on another machine, with another "
+                    "compiler or once optimized: change it so that no case reaches it.";
+    said.croatian += " Takav se kod može činiti ispravnim, a zatim zakazati na drugom računalu, "
+                     "s drugim prevoditeljem ili uz optimizaciju: promijenite ga tako da ga "
+                     "nijedan testni primjer ne dosegne.";
+    return said;
+}
+
+// Spaces over the characters of text from from to until (or its end), its
+// line breaks kept.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): from, then until, as substr takes them
+void blank(std::string& text, std::size_t from, std::size_t until)
+{
+    for (std::size_t index = from; index < until && index < text.size(); ++index) {
+        if (text[index] != '\n') {
+            text[index] = ' ';
+        }
+    }
+}
+
+// Where a string or character literal that begins at start ends: after its
+// closing quote, or at the end of its line.
+std::size_t afterLiteral(const std::string& text, std::size_t start)
+{
+    const char quote = text[start];
+    std::size_t index = start + 1;
+    while (index < text.size() && text[index] != quote && text[index] != '\n') {
+        index += text[index] == '\\' ? std::size_t{2} : std::size_t{1};
+    }
+    return index + 1;
+}
+
 } // namespace
+
+std::vector<std::string> codeLines(const std::string& path)
+{
+    constexpr std::size_t mostBytes = std::size_t{64} * 1024;
+    std::ifstream file(path, std::ios::binary);
+    std::string text(mostBytes, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    // Comments become spaces, their line breaks kept; string and character
+    // literals are left as they are, so that "//" in one starts no comment.
+    std::size_t index = 0;
+    while ((index = text.find_first_of("/\"'", index)) != std::string::npos) {
+        const char next = index + 1 < text.size() ? text[index + 1] : '\0';
+        std::size_t end = index + 1;
+        if (text[index] != '/') {
+            end = afterLiteral(text, index);
+        } else if (next == '/') {
+            end = text.find('\n', index);
+            end = end == std::string::npos ? text.size() : end;
+            blank(text, index, end);
+        } else if (next == '*') {
+            end = text.find("*/", index + 2);
+            end = end == std::string::npos ? text.size() : end + 2;
+            blank(text, index, end);
+        }
+        index = end;
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    // The copy's first line is the #line that names the learner's file.
+    if (!lines.empty() && lines.front().rfind("#line", 0) == 0) {
+        lines.erase(lines.begin());
+    }
+    return lines;
+}
 
 Judge::Judge(std::string exercise, int argc, char** argv)
     : exercise_(std::move(exercise)), left_(driver_.limits.total)
@@ -125,10 +276,13 @@ Judge::Judge(std::string exercise, int argc, char** argv)
     // main's arguments come as a C array; this is the one place they are read.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
     const std::vector<std::string> given(argv, argv + argc);
-    if (given.size() != 5) {
+    if (given.size() != 5 && given.size() != 6) {
         std::cerr << "usage: " << (given.empty() ? "judge" : given[0])
-                  << " <driver> <work dir> en|hr starter|changed\n";
+                  << " <driver> <work dir> en|hr starter|changed [<learner's copy>]\n";
         std::exit(2);
+    }
+    if (given.size() == 6) {
+        code_ = codeLines(given[5]);
     }
     driver_.program = given[1];
     driver_.workDir = given[2];
@@ -196,7 +350,7 @@ void Judge::wrote(const Run& run) const
 }
 
 std::optional<std::string> Judge::run(const Case& given, const std::vector<std::int32_t>& numbers,
-                                      const Text& crash)
+                                      const std::function<Text(const Run&)>& crash)
 {
     std::vector<std::string> arguments(numbers.size());
     std::transform(numbers.begin(), numbers.end(), arguments.begin(),
@@ -298,9 +452,48 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         header({"the function crashed" + inThisCase, "funkcija se srušila" + inThisCase});
         caseLines(given);
         std::cout << signalLine(language_, result.status) << '\n';
-        if (!crash.english.empty()) {
-            paragraph(in(language_, crash));
+        if (crash) {
+            if (const Text said = crash(result); !said.english.empty()) {
+                paragraph(in(language_, said));
+            }
         }
+        break;
+    case Ending::Undefined:
+        keepCase(given);
+        header({"the function did something that C++\nleaves undefined" + inThisCase,
+                "funkcija je učinila nešto što je u C++-u\nnedefinirano" + inThisCase});
+        caseLines(given);
+        paragraph(in(language_, undefinedBehaviour(result.undefined)));
+        if (!result.mainBegan) {
+            paragraph(in(language_,
+                         {"This happened before main began, in code outside any function, such "
+                          "as a global variable's constructor: the file must hold only the "
+                          "function (and what it needs).",
+                          "To se dogodilo prije nego što je počeo main, u kodu izvan svake "
+                          "funkcije, primjerice u konstruktoru globalne varijable: datoteka smije "
+                          "sadržavati samo funkciju (i ono što joj treba)."}));
+        }
+        if (crash) {
+            if (const Text said = crash(result); !said.english.empty()) {
+                paragraph(in(language_, said));
+            }
+        }
+        break;
+    case Ending::ParentKilled:
+        header({"the function killed the process that started it, so the check ended it\n"
+                "and everything it had started (does it call kill with getppid()?)" +
+                    inThisCase,
+                "funkcija je ubila proces koji ju je pokrenuo, pa je provjera zaustavila\n"
+                "nju i sve što je ona pokrenula (poziva li funkcija kill s getppid()?)" +
+                    inThisCase});
+        caseLines(given);
+        break;
+    case Ending::DiskLimit:
+        header({"the function wrote files of more than " + mebibytes(limits.diskBytes) +
+                    " in all,\nso the check stopped it and deleted them" + inThisCase,
+                "funkcija je zapisala datoteke od ukupno više od " + mebibytes(limits.diskBytes) +
+                    ",\npa ju je provjera zaustavila i obrisala ih" + inThisCase});
+        caseLines(given);
         break;
     case Ending::NotStarted: {
         header(

@@ -1,6 +1,6 @@
 // An exercise's judge: a program of checker code alone, which check.cmake
 // runs as
-//     <exercise>_judge <driver> <work dir> en|hr starter|changed
+//     <exercise>_judge <driver> <work dir> en|hr starter|changed [<learner's copy>]
 // It runs the driver once per case (run.hpp), and writes the exercise's
 // part of the report: that it is solved, or the first case that went wrong
 // and why. It ends with status 0 when solved, 1 when not, and 2 when the
@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,15 @@ public:
     // which this gives back. If the run ended any other way (a crash, a
     // limit, an early exit), this writes the report of it, with crash
     // saying what a crash there most likely means, and gives nothing.
+    // The same for a run the sanitizer stopped at undefined behaviour; crash
+    // is given the run, so that it can name the line.
     std::optional<std::string> run(const Case& given, const std::vector<std::int32_t>& numbers,
-                                   const Text& crash = {});
+                                   const std::function<Text(const Run&)>& crash = {});
+
+    // The learner's file as the check copied it, its lines from the first
+    // (at most the first 64 KiB of it), comments blanked out, each line kept
+    // where it was; none where the judge was not told the copy.
+    [[nodiscard]] const std::vector<std::string>& code() const { return code_; }
 
     // Writes the diagnosis of the first case that went wrong; the status.
     int fail(const Case& given, const Outcome& outcome);
@@ -58,6 +66,11 @@ private:
     int stoppedStatus_ = 1;
     Run last_;
     std::vector<std::string> lastArguments_;
+    std::vector<std::string> code_;
 };
+
+// The learner's code, its comments blanked (as spaces, so that columns and
+// lines stay), read from at most the first bytes of the file.
+std::vector<std::string> codeLines(const std::string& path);
 
 } // namespace check

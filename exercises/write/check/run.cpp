@@ -11,18 +11,27 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <ios>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #ifdef _WIN32
+// Without it the SDK's <windows.h> defines min and max as macros, which
+// break std::min and std::max in any file that includes it (MinGW's
+// headers define it themselves, so only Visual Studio would show it).
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -31,6 +40,9 @@
 #ifdef __linux__
 #include <sys/prctl.h>
 #endif
+// POSIX's environment, which no header declares.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,readability-redundant-declaration)
+extern char** environ;
 #endif
 
 namespace check {
@@ -244,10 +256,34 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
 
 #else
 
-// The tasks (processes and threads) of this user now: RLIMIT_NPROC counts
+// The signal that asked the judge to end (Ctrl-C, SIGTERM, a closed
+// terminal), if one did: the case's processes are ended first.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler's flag
+volatile std::sig_atomic_t endedBy = 0;
+
+extern "C" void askedToEnd(int signal)
+{
+    endedBy = signal;
+}
+
+void catchEndingSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = askedToEnd; // NOLINT(cppcoreguidelines-pro-type-union-access)
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+// The user a case runs as where the judge is root: nobody, whom the limit
+// on processes holds, and who cannot signal the judge.
+constexpr uid_t nobody = 65534;
+
+// The tasks (processes and threads) of a user now: RLIMIT_NPROC counts
 // them all, so the driver's limit is that many and a few more. Where /proc
 // cannot say, none is counted and the limit is only the few.
-rlim_t tasksOfThisUser()
+rlim_t tasksOf(uid_t user)
 {
     rlim_t count = 0;
 #ifdef __linux__
@@ -255,7 +291,6 @@ rlim_t tasksOfThisUser()
     if (proc == nullptr) {
         return 0;
     }
-    const uid_t user = getuid();
     while (const dirent* entry = readdir(proc)) {
         const std::string name = static_cast<const char*>(entry->d_name);
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
@@ -275,6 +310,8 @@ rlim_t tasksOfThisUser()
         }
     }
     closedir(proc);
+#else
+    static_cast<void>(user);
 #endif
     return count;
 }
@@ -299,19 +336,28 @@ void nonBlocking(int descriptor)
     fcntl(descriptor, F_SETFL, O_NONBLOCK);
 }
 
+void dieWithParent()
+{
+#ifdef __linux__
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+}
+
 // Marks every descriptor above 3 to be closed when the driver is exec'd:
 // at once where the kernel can (Linux 5.11), else one by one, as far as
 // any descriptor may go, but no further than 65536.
-void closeAboveThree(int keep)
+void closeAboveThree(int keep, int program)
 {
 #if defined(__linux__) && defined(CLOSE_RANGE_CLOEXEC)
     if (close_range(4, ~0U, CLOSE_RANGE_CLOEXEC) == 0) {
         return;
     }
 #endif
-    const long most = std::min(sysconf(_SC_OPEN_MAX), 65536L);
+    const long open = sysconf(_SC_OPEN_MAX);
+    const long most = open > 0 && open < 65536L ? open : 65536L;
     for (int descriptor = 4; descriptor < most; ++descriptor) {
-        if (descriptor != keep) {
+        if (descriptor != keep && descriptor != program) {
             close(descriptor);
         }
     }
@@ -332,17 +378,25 @@ struct Streams {
     int failed;
 };
 
-// The child's side: its own process group, its limits, its streams, then
-// the driver. Only async-signal-safe calls: this runs between fork and exec.
-[[noreturn]] void startDriver(const std::string& program, char* const* argv, const Streams& streams,
-                              const std::vector<Limit>& limits)
+// What the driver is started with, all made before fork.
+struct Start {
+    const std::string* program;
+    int programFile; // the driver opened, for fexecve as nobody; -1 otherwise
+    char* const* argv;
+    char* const* envp;
+    const char* folder; // the case's own folder, its working directory
+    const std::vector<Limit>* limits;
+    bool asNobody;
+};
+
+// The child's side: its own process group, its folder, its limits, its
+// streams, then the driver. Only async-signal-safe calls: this runs between
+// fork and exec.
+[[noreturn]] void startDriver(const Start& start, const Streams& streams)
 {
     setpgid(0, 0);
-#ifdef __linux__
-    // Should the judge itself be killed, its driver goes with it.
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-#endif
+    // Should its keeper be killed, the driver goes with it.
+    dieWithParent();
     const int devNull = openFile("/dev/null", O_RDONLY);
     if (devNull >= 0) {
         dup2(devNull, 0);
@@ -352,21 +406,57 @@ struct Streams {
     dup2(streams.report, 3);
     // Nothing else the judge has open is the driver's: every descriptor
     // above 3 is closed on exec (the pipe for exec's failure already is).
-    closeAboveThree(streams.failed);
-    for (const Limit& limit : limits) {
+    closeAboveThree(streams.failed, start.programFile);
+    int why = chdir(start.folder) == 0 ? 0 : errno;
+    for (const Limit& limit : *start.limits) {
         const rlimit value{limit.soft, limit.hard};
         setrlimit(limit.resource, &value);
     }
-    // The signals the judge may have ignored or blocked, as a program expects them.
-    static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
-    static_cast<void>(std::signal(SIGXFSZ, SIG_DFL));
+    if (why == 0 && start.asNobody &&
+        (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
+        why = errno;
+    }
+    // The signals the judge may have ignored, caught or blocked, as a program expects them.
+    for (const int signal : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP}) {
+        static_cast<void>(std::signal(signal, SIG_DFL));
+    }
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    execv(program.c_str(), argv);
-    const int why = errno;
+    if (why == 0) {
+#ifdef __linux__
+        if (start.programFile >= 0) {
+            fexecve(start.programFile, start.argv, start.envp);
+        } else {
+            execve(start.program->c_str(), start.argv, start.envp);
+        }
+#else
+        execve(start.program->c_str(), start.argv, start.envp);
+#endif
+        why = errno;
+    }
     static_cast<void>(write(streams.failed, &why, sizeof why));
     _exit(127);
+}
+
+// The case's keeper: the driver's parent, so that code that kills or stops
+// its parent does not reach the judge. It sends the judge the driver's
+// process, then, once the driver has ended, how it ended.
+[[noreturn]] void keep(const Start& start, const Streams& streams, int toJudge)
+{
+    dieWithParent();
+    const pid_t driver = fork();
+    if (driver == 0) {
+        startDriver(start, streams);
+    }
+    close(streams.failed);
+    setpgid(driver, driver);
+    static_cast<void>(write(toJudge, &driver, sizeof driver));
+    int status = 0;
+    while (driver > 0 && waitpid(driver, &status, 0) < 0 && errno == EINTR) {
+    }
+    static_cast<void>(write(toJudge, &status, sizeof status));
+    _exit(0);
 }
 
 // The children this process has: as a subreaper it is given every process
@@ -390,7 +480,9 @@ std::vector<pid_t> children()
 void endAll(pid_t group)
 {
     for (int round = 0; round < 200; ++round) {
-        kill(-group, SIGKILL);
+        if (group > 0) {
+            kill(-group, SIGKILL);
+        }
         for (const pid_t child : children()) {
             kill(-child, SIGKILL);
             kill(child, SIGKILL);
@@ -405,62 +497,133 @@ void endAll(pid_t group)
     }
 }
 
-// Starts the driver; a driver busy being written (by another check that
-// has just built it) is tried again a few times before it counts as not
-// started. Why exec failed comes back on a pipe that exec closes when it
-// succeeds. Gives the driver's process, or -1 with why set.
-pid_t startWithRetries(const Driver& driver, char* const* argv, Streams streams,
-                       const std::vector<Limit>& limits, int& why)
+// Ends the case's processes, then the judge, as the signal that asked for it would.
+void endAsAsked(pid_t group)
 {
+    endAll(group);
+    const int signal = endedBy;
+    static_cast<void>(std::signal(signal, SIG_DFL));
+    static_cast<void>(std::raise(signal));
+    _exit(128 + signal);
+}
+
+// Reads exactly one value from a pipe; false where the writer ended first.
+template <typename Value> bool readValue(int descriptor, Value& value)
+{
+    std::size_t got = 0;
+    auto* bytes =
+        reinterpret_cast<char*>(&value); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    while (got < sizeof value) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+        const ssize_t part = read(descriptor, bytes + got, sizeof value - got);
+        if (part < 0 && errno == EINTR) {
+            continue;
+        }
+        if (part <= 0) {
+            return false;
+        }
+        got += static_cast<std::size_t>(part);
+    }
+    return true;
+}
+
+// A started case: the keeper, the driver (whose process group is the case's).
+struct Started {
+    pid_t keeper = -1;
+    pid_t driver = -1;
+    int fromKeeper = -1;
+};
+
+// Starts the keeper and the driver; a driver busy being written (by another
+// check that has just built it) is tried again a few times before it counts
+// as not started. Why exec failed comes back on a pipe that exec closes when
+// it succeeds. Gives keeper -1, with why set, where it did not start.
+Started startWithRetries(const Start& start, Streams streams, int& why)
+{
+    Started started;
     for (int attempt = 0; attempt < 10; ++attempt) {
         std::array<int, 2> failed{-1, -1};
-        if (pipe(failed.data()) != 0) {
+        std::array<int, 2> keeper{-1, -1};
+        if (pipe(failed.data()) != 0 || pipe(keeper.data()) != 0) {
             why = errno;
-            return -1;
+            return started;
         }
-        closeOnExec(failed[0]);
-        closeOnExec(failed[1]);
+        for (const int end : {failed[0], failed[1], keeper[0], keeper[1]}) {
+            closeOnExec(end);
+        }
         streams.failed = failed[1];
         const pid_t pid = fork();
         if (pid == 0) {
-            startDriver(driver.program, argv, streams, limits);
+            close(keeper[0]);
+            keep(start, streams, keeper[1]);
         }
         why = pid < 0 ? errno : 0;
         close(failed[1]);
-        if (pid > 0) {
-            setpgid(pid, pid);
-            if (read(failed[0], &why, sizeof why) != static_cast<ssize_t>(sizeof why)) {
-                why = 0;
-            }
+        close(keeper[1]);
+        pid_t driver = -1;
+        if (pid > 0 && readValue(keeper[0], driver) &&
+            read(failed[0], &why, sizeof why) != static_cast<ssize_t>(sizeof why)) {
+            why = 0;
         }
         close(failed[0]);
-        if (why == 0) {
-            return pid;
+        if (why == 0 && pid > 0 && driver > 0) {
+            return {pid, driver, keeper[0]};
         }
+        close(keeper[0]);
         if (pid > 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
+            endAll(driver);
         }
+        why = why == 0 ? EAGAIN : why;
         if (why != ETXTBSY) {
-            return -1;
+            return started;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return -1;
+    return started;
+}
+
+// The bytes the files in a folder hold, and whether there are more of them
+// than a case may make (a flood of empty files counts too).
+std::uint64_t bytesIn(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    constexpr int mostEntries = 10000;
+    std::uint64_t bytes = 0;
+    std::error_code error;
+    int entries = 0;
+    for (fs::recursive_directory_iterator
+             entry(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        if (++entries > mostEntries) {
+            return ~std::uint64_t{0};
+        }
+        std::error_code sized;
+        if (entry->is_regular_file(sized)) {
+            const auto size = entry->file_size(sized);
+            bytes += sized ? 0 : size;
+        }
+    }
+    return bytes;
 }
 
 // How the driver's wait ended.
 struct Waited {
     int status = 0;
     bool timedOut = false;
+    bool keeperKilled = false; // the learner's code killed the driver's parent
+    bool diskFull = false;
     std::string channel; // what it reported, up to 64 KiB
 };
 
-// Waits for the driver, reading its report as it comes, and kills its whole
-// group at the deadline.
-Waited waitFor(pid_t pid, std::chrono::milliseconds deadline, int report)
+// Waits for the case, reading its report as it comes, and kills its whole
+// group at the deadline, when its files grow past their limit, or when the
+// judge is asked to end.
+Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int report,
+               const std::string& folder, std::uint64_t diskBytes)
 {
     constexpr std::size_t mostReport = std::size_t{64} * 1024;
+    constexpr auto diskEvery = std::chrono::milliseconds(100);
     Waited waited;
     const auto readChannel = [&] {
         std::array<char, 4096> buffer{};
@@ -471,14 +634,40 @@ Waited waitFor(pid_t pid, std::chrono::milliseconds deadline, int report)
             }
         }
     };
+    const auto stop = [&] {
+        kill(-started.driver, SIGKILL);
+        kill(started.keeper, SIGKILL);
+        int ignored = 0;
+        waitpid(started.keeper, &ignored, 0);
+    };
     const auto end = Clock::now() + deadline;
-    while (waitpid(pid, &waited.status, WNOHANG) != pid) {
-        if (Clock::now() >= end) {
-            waited.timedOut = true;
-            kill(-pid, SIGKILL);
-            kill(pid, SIGKILL);
-            waitpid(pid, &waited.status, 0);
+    auto nextDiskLook = Clock::now() + diskEvery;
+    for (;;) {
+        if (endedBy != 0) {
+            kill(started.keeper, SIGKILL);
+            endAsAsked(started.driver);
+        }
+        int keeperStatus = 0;
+        const pid_t ended = waitpid(started.keeper, &keeperStatus, WNOHANG | WUNTRACED);
+        if (ended == started.keeper && WIFSTOPPED(keeperStatus)) {
+            kill(started.keeper, SIGCONT); // stopped by the learner's code: it goes on
+        } else if (ended == started.keeper) {
+            waited.keeperKilled = !readValue(started.fromKeeper, waited.status);
             break;
+        }
+        const auto now = Clock::now();
+        if (now >= end) {
+            waited.timedOut = true;
+            stop();
+            break;
+        }
+        if (now >= nextDiskLook) {
+            nextDiskLook = now + diskEvery;
+            if (bytesIn(folder) > diskBytes) {
+                waited.diskFull = true;
+                stop();
+                break;
+            }
         }
         pollfd waitForReport{report, POLLIN, 0};
         poll(&waitForReport, 1, 5);
@@ -493,6 +682,12 @@ Ending endingOf(const Waited& waited, const Report& said, bool left)
 {
     if (waited.timedOut) {
         return Ending::Deadline;
+    }
+    if (waited.diskFull) {
+        return Ending::DiskLimit;
+    }
+    if (waited.keeperKilled) {
+        return Ending::ParentKilled;
     }
     if (said.outOfMemory) {
         return Ending::MemoryLimit;
@@ -513,22 +708,76 @@ Ending endingOf(const Waited& waited, const Report& said, bool left)
     return Ending::Exited;
 }
 
+// The sanitizer's report, which it writes to undefined.<process> in the
+// case's folder: the first bytes of the first one there.
+std::string sanitizerReport(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().rfind("undefined.", 0) == 0) {
+            return writtenTo(entry->path().string()).head;
+        }
+    }
+    return "";
+}
+
+// The environment the driver gets: the judge's, with the sanitizer told to
+// write its report to a file of the case's folder (relative, so that the
+// user nobody can write it wherever the folder lies) rather than to the
+// learner's standard error, and to stop at the first finding.
+std::vector<std::string> driverEnvironment()
+{
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) { // NOLINT
+        const std::string_view entry(*variable);
+        if (entry.rfind("UBSAN_OPTIONS=", 0) != 0) {
+            environment.emplace_back(entry);
+        }
+    }
+    environment.emplace_back("UBSAN_OPTIONS=log_path=undefined:print_stacktrace=0:"
+                             "halt_on_error=1:exitcode=86:print_summary=0");
+    return environment;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& words)
+{
+    std::vector<char*> pointers(words.size() + 1, nullptr);
+    std::transform(words.begin(), words.end(), pointers.begin(),
+                   [](std::string& word) { return word.data(); });
+    return pointers;
+}
+
 Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
               std::chrono::milliseconds deadline)
 {
-    static const rlim_t othersTasks = tasksOfThisUser();
+    const bool asNobody = geteuid() == 0;
+    static const rlim_t othersTasks = tasksOf(asNobody ? nobody : getuid());
+    static const bool prepared = [] {
 #ifdef __linux__
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
-    static const bool subreaper = prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
-    static_cast<void>(subreaper);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
 #endif
+        catchEndingSignals();
+        return true;
+    }();
+    static_cast<void>(prepared);
     Run run;
+    const std::string folder = driver.workDir + "/case";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder, ignored);
+    if (asNobody) {
+        static_cast<void>(chown(folder.c_str(), nobody, nobody));
+    }
     const std::string outPath = driver.workDir + "/out.txt";
     const std::string errPath = driver.workDir + "/err.txt";
     const int out = openFile(outPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
     const int err = openFile(errPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+    const int program = asNobody ? openFile(driver.program, O_RDONLY | O_CLOEXEC) : -1;
     std::array<int, 2> report{-1, -1};
-    if (out < 0 || err < 0 || pipe(report.data()) != 0) {
+    if (out < 0 || err < 0 || (asNobody && program < 0) || pipe(report.data()) != 0) {
         run.whyNotStarted = std::strerror(errno);
         run.startErrno = errno;
         return run;
@@ -539,9 +788,9 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
 
     std::vector<std::string> words{driver.program, "3"};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv(words.size() + 1, nullptr);
-    std::transform(words.begin(), words.end(), argv.begin(),
-                   [](std::string& word) { return word.data(); });
+    std::vector<char*> argv = pointersTo(words);
+    std::vector<std::string> environment = driverEnvironment();
+    std::vector<char*> envp = pointersTo(environment);
     const auto cpuSeconds = static_cast<rlim_t>(((deadline.count() + 999) / 1000) + 1);
     const rlim_t processes = othersTasks + driver.limits.processes;
     const std::vector<Limit> limits{
@@ -551,28 +800,35 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         {RLIMIT_NPROC, processes, processes},
         {RLIMIT_CORE, 0, 0},
     };
+    const Start start{&driver.program, program, argv.data(), envp.data(),
+                      folder.c_str(),  &limits, asNobody};
 
     int why = 0;
-    const pid_t pid = startWithRetries(driver, argv.data(), {out, err, report[1], -1}, limits, why);
+    const Started started = startWithRetries(start, {out, err, report[1], -1}, why);
     close(out);
     close(err);
     close(report[1]);
-    if (pid < 0) {
+    if (program >= 0) {
+        close(program);
+    }
+    if (started.keeper < 0) {
         close(report[0]);
         run.whyNotStarted = std::strerror(why);
         run.startErrno = why;
+        std::filesystem::remove_all(folder, ignored);
         return run;
     }
-    const Waited waited = waitFor(pid, deadline, report[0]);
+    const Waited waited = waitFor(started, deadline, report[0], folder, driver.limits.diskBytes);
     close(report[0]);
+    close(started.fromKeeper);
 
     // Processes the case started and that are still running: the orphans
     // that ended already are reaped first, so that only the living count.
     int orphan = 0;
     while (waitpid(-1, &orphan, WNOHANG) > 0) {
     }
-    const bool left = kill(-pid, 0) == 0 || !children().empty();
-    endAll(pid);
+    const bool left = kill(-started.driver, 0) == 0 || !children().empty();
+    endAll(started.driver);
 
     const Report said = readReport(waited.channel, run);
     run.out = writtenTo(outPath);
@@ -584,10 +840,17 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         run.status = WEXITSTATUS(waited.status);
     }
     // Output cut off at its limit may end a run some other way first.
-    if (run.ending != Ending::OutputLimit &&
+    if (run.ending != Ending::OutputLimit && run.ending != Ending::Deadline &&
         std::max(run.out.size, run.err.size) >= driver.limits.outputBytes) {
         run.ending = Ending::OutputLimit;
     }
+    run.undefined = undefinedIn(sanitizerReport(folder));
+    if (run.undefined.line > 0 && run.ending != Ending::Deadline) {
+        run.ending = Ending::Undefined;
+    }
+    std::filesystem::remove_all(folder, ignored);
+    static_cast<void>(std::remove(outPath.c_str()));
+    static_cast<void>(std::remove(errPath.c_str()));
     return run;
 }
 
@@ -598,7 +861,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
 Run runCase(const Driver& driver, const std::vector<std::string>& arguments,
             std::chrono::milliseconds& left)
 {
-    const auto deadline = std::min(driver.limits.perCase, left);
+    const auto deadline = left < driver.limits.perCase ? left : driver.limits.perCase;
     if (deadline.count() <= 0) {
         Run run;
         run.ending = Ending::Deadline;
@@ -608,6 +871,42 @@ Run runCase(const Driver& driver, const std::vector<std::string>& arguments,
     Run run = runFenced(driver, arguments, deadline);
     left -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
     return run;
+}
+
+Undefined undefinedIn(const std::string& report)
+{
+    constexpr std::string_view marker = ": runtime error: ";
+    Undefined found;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        end = end == std::string::npos ? report.size() : end;
+        const std::string line = report.substr(start, end - start);
+        start = end + 1;
+        const std::size_t markerAt = line.find(marker);
+        if (markerAt == std::string::npos) {
+            continue;
+        }
+        // <file>:<line>:<column>, the file's name perhaps holding colons itself.
+        const std::string where = line.substr(0, markerAt);
+        const std::size_t column = where.rfind(':');
+        const std::size_t row = column == std::string::npos || column == 0
+                                    ? std::string::npos
+                                    : where.rfind(':', column - 1);
+        if (row == std::string::npos) {
+            continue;
+        }
+        const std::string number = where.substr(row + 1, column - row - 1);
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos ||
+            number.size() > 9) {
+            continue;
+        }
+        found.file = where.substr(0, row);
+        found.line = static_cast<unsigned>(std::stoul(number));
+        found.what = line.substr(markerAt + marker.size());
+        return found;
+    }
+    return found;
 }
 
 } // namespace check

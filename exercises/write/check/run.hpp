@@ -1,10 +1,15 @@
 // Runs one case of an exercise: the exercise's driver (the learner's file
 // with the small main of driver.hpp) as a child process, fenced. The child
 // gets a process group of its own and limits on CPU time, memory, the size
-// of what it writes and the number of its processes; at its deadline, or as
-// soon as it ends, the whole group is killed, so nothing it started outlives
-// the case. What it writes on standard output and standard error goes to
-// files, of which only the first bytes are read; what it reports goes on a
+// of what it writes, the files it makes and the number of its processes; at
+// its deadline, or as soon as it ends, the whole group is killed, so nothing
+// it started outlives the case. Its parent is a small keeper process, not
+// the judge, so that code that kills or stops its parent reaches only the
+// keeper; the judge, a subreaper, is given whatever the keeper leaves, and
+// kills it. As root, where the limit on processes does not bind, the driver
+// runs as the user nobody, where it does. Ctrl-C (SIGINT, SIGTERM, SIGHUP)
+// ends the case's processes before the judge itself ends. What it writes on standard output and
+// standard error goes to files, of which only the first bytes are read; what it reports goes on a
 // channel of its own (driver.hpp), so nothing the learner's code prints can
 // pass for a report. This file is the judge's: no learner's code is linked
 // with it.
@@ -25,6 +30,7 @@ struct Limits {
     std::chrono::milliseconds total{30000};  // of all the cases of one exercise
     std::uint64_t memoryBytes = 512ULL << 20U;
     std::uint64_t outputBytes = 1ULL << 20U; // each of standard output and error
+    std::uint64_t diskBytes = 16ULL << 20U;  // all the files it makes in its folder
     unsigned processes = 16;                 // beyond those the user has already
 };
 
@@ -38,7 +44,18 @@ enum class Ending : std::uint8_t {
     OutputLimit,   // it wrote more than it may
     MemoryLimit,   // it asked for more memory than it may have
     ProcessesLeft, // it reported, but processes it started were still running
+    Undefined,     // the sanitizer stopped it at something C++ leaves undefined
+    ParentKilled,  // it killed the process that ran it (the case's keeper)
+    DiskLimit,     // the files it made in its folder grew past their limit
     NotStarted,    // the driver could not be started at all
+};
+
+// What the sanitizer said of the first undefined behaviour it met: the line
+// of the learner's file, and its words ("signed integer overflow: ...").
+struct Undefined {
+    std::string file;
+    unsigned line = 0;
+    std::string what;
 };
 
 // The first bytes of what the child wrote on one stream, and how much it
@@ -60,6 +77,7 @@ struct Run {
     Written err;
     std::string whyNotStarted; // NotStarted: the system's words
     int startErrno = 0;
+    Undefined undefined; // Undefined: the sanitizer's report
 };
 
 // The driver to run, where to keep what it writes, and the limits.
@@ -70,8 +88,14 @@ struct Driver {
 };
 
 // Runs the driver with the arguments that say the case; the time it took
-// is taken from what is left of the total.
+// is taken from what is left of the total. Each case runs in a folder of its
+// own, <work dir>/case, made empty before and removed after it; the
+// sanitizer writes its report there too.
 Run runCase(const Driver& driver, const std::vector<std::string>& arguments,
             std::chrono::milliseconds& left);
+
+// Parses a sanitizer's report: its first "<file>:<line>:<column>: runtime
+// error: <what>" line. Gives an Undefined with line 0 where there is none.
+Undefined undefinedIn(const std::string& report);
 
 } // namespace check

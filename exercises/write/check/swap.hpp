@@ -88,11 +88,28 @@ inline bool numbersOf(const std::string& line, std::vector<std::int32_t>& number
     return words.eof();
 }
 
+// Why a swap overflowed, where it did: it computed with the numbers rather
+// than copying them.
+inline Text overflowed(const Run& run)
+{
+    if (run.ending != Ending::Undefined ||
+        run.undefined.what.rfind("signed integer overflow", 0) != 0) {
+        return {};
+    }
+    return {"A swap that adds and subtracts the numbers (or multiplies and divides them) "
+            "overflows wherever their sum does not fit in a std::int32_t. A helper variable "
+            "that keeps one number while the other is copied works for any two numbers.",
+            "Zamjena koja brojeve zbraja i oduzima (ili množi i dijeli) prelijeva se kad god "
+            "njihov zbroj ne stane u std::int32_t. Pomoćna varijabla koja čuva jedan broj dok "
+            "se drugi kopira radi za bilo koja dva broja."};
+}
+
 // Swaps two different variables: they must trade their numbers.
 inline int checkTwo(Judge& judge, const Swap& swap, std::int32_t first, std::int32_t second)
 {
     const Case given{callOf(swap, "prvi", "drugi"), pair(first, second)};
-    const std::optional<std::string> line = judge.run(given, {first, second});
+    const std::optional<std::string> line =
+        judge.run(given, {first, second}, [&](const Run& run) { return overflowed(run); });
     std::vector<std::int32_t> after;
     if (!line || !numbersOf(*line, after) || after.size() != 2) {
         return judge.stopped();
@@ -152,6 +169,9 @@ inline int checkSwap(Judge& judge, const Swap& swap)
         std::pair{INT32_MAX, INT32_MIN},
         std::pair{INT32_MIN, 0},
         std::pair{123456789, -987654321},
+        // A swap that computes with the numbers overflows on these.
+        std::pair{INT32_MAX, 1},
+        std::pair{INT32_MIN, -1},
     };
     for (const auto& [first, second] : pairs) {
         if (const int status = checkTwo(judge, swap, first, second); status != 0) {

@@ -2,12 +2,17 @@
 // two pointers and returns true, or returns false and stores nothing.
 #include "judge.hpp"
 #include "check.hpp"
+#include "run.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +109,92 @@ Text unchecked(const Division& division)
                 "nedefinirano ponašanje: na većini sustava prekida program. Prije spremanja "
                 "funkcija mora provjeriti je li kolicnik ili ostatak jednak nullptr i tada vratiti "
                 "false."};
+    case Failure::None:
+        break;
+    }
+    return {};
+}
+
+// The first line of the learner's code, counted from 1, on which found says
+// true, after the line skip; 0 where there is none.
+template <typename Found>
+unsigned lineWhere(const std::vector<std::string>& code, unsigned skip, Found found)
+{
+    for (std::size_t index = skip; index < code.size(); ++index) {
+        if (found(code[index])) {
+            return static_cast<unsigned>(index + 1);
+        }
+    }
+    return 0;
+}
+
+bool holds(const std::string& line, std::initializer_list<const char*> words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* word) { return line.find(word) != std::string::npos; });
+}
+
+// What a call that should have failed, but crashed or was stopped at
+// undefined behaviour, most likely did: where the learner's code has the
+// check that would have kept it, but only after the division or the store
+// that it guards, it says so; else, that the check is not there.
+Text uncheckedOrLate(const Division& division, const std::vector<std::string>& code,
+                     const check::Run& run)
+{
+    // The line that divided (or stored): the sanitizer's, or the first that does.
+    const bool divides = division.failure != Failure::NullPointer;
+    unsigned done = run.ending == check::Ending::Undefined ? run.undefined.line : 0;
+    if (done == 0) {
+        done = lineWhere(code, 0, [&](const std::string& line) {
+            return divides ? holds(line, {"/ djelitelj", "/djelitelj", "% djelitelj", "%djelitelj"})
+                           : holds(line, {"*kolicnik =", "*ostatak =", "*kolicnik=", "*ostatak="});
+        });
+    }
+    const unsigned checked = done == 0 ? 0 : lineWhere(code, done, [&](const std::string& line) {
+        switch (division.failure) {
+        case Failure::QuotientTooLarge:
+            return holds(line, {"INT32_MIN", "numeric_limits", "2147483648", "-1"});
+        case Failure::ZeroDivisor:
+            return holds(line, {"djelitelj == 0", "djelitelj==0", "0 == djelitelj",
+                                "djelitelj != 0", "!djelitelj"});
+        case Failure::NullPointer:
+            return holds(line, {"nullptr", "NULL", "!kolicnik", "!ostatak"});
+        case Failure::None:
+            break;
+        }
+        return false;
+    });
+    if (checked == 0) {
+        return unchecked(division);
+    }
+    const std::string doneLine = std::to_string(done);
+    const std::string checkedLine = std::to_string(checked);
+    switch (division.failure) {
+    case Failure::QuotientTooLarge:
+        return {"The check for INT32_MIN / -1 comes too late: line " + doneLine +
+                    " divides before line " + checkedLine +
+                    " checks, and that division itself is what has no value in C++. Move the "
+                    "check before the division.",
+                "Provjera za INT32_MIN / -1 dolazi prekasno: redak " + doneLine +
+                    " dijeli prije nego što redak " + checkedLine +
+                    " provjerava, a upravo to dijeljenje u C++-u nema vrijednost. Premjestite "
+                    "provjeru ispred dijeljenja."};
+    case Failure::ZeroDivisor:
+        return {"The check for a zero divisor comes too late: line " + doneLine +
+                    " divides before line " + checkedLine +
+                    " checks djelitelj, and that division by zero itself is what has no value "
+                    "in C++. Move the check before the division.",
+                "Provjera djelitelja jednakog nuli dolazi prekasno: redak " + doneLine +
+                    " dijeli prije nego što redak " + checkedLine +
+                    " provjerava djelitelj, a upravo to dijeljenje nulom u C++-u nema "
+                    "vrijednost. Premjestite provjeru ispred dijeljenja."};
+    case Failure::NullPointer:
+        return {"The check for a null pointer comes too late: line " + doneLine +
+                    " stores through the pointer before line " + checkedLine +
+                    " checks it. Move the check before the first store.",
+                "Provjera nul-pokazivača dolazi prekasno: redak " + doneLine +
+                    " sprema preko pokazivača prije nego što ga redak " + checkedLine +
+                    " provjeri. Premjestite provjeru ispred prvog spremanja."};
     case Failure::None:
         break;
     }
@@ -211,11 +302,11 @@ Text wrongResult(const Division& division, bool returned, std::int32_t kolicnik,
 int checkDivision(check::Judge& judge, const Division& division)
 {
     const check::Case given = caseOf(division);
-    const std::optional<std::string> line =
-        judge.run(given,
-                  {division.djeljenik, division.djelitelj, division.kolicnikNull ? 1 : 0,
-                   division.ostatakNull ? 1 : 0, kolicnikBefore, ostatakBefore},
-                  unchecked(division));
+    const std::optional<std::string> line = judge.run(
+        given,
+        {division.djeljenik, division.djelitelj, division.kolicnikNull ? 1 : 0,
+         division.ostatakNull ? 1 : 0, kolicnikBefore, ostatakBefore},
+        [&](const check::Run& run) { return uncheckedOrLate(division, judge.code(), run); });
     std::istringstream words(line.value_or(""));
     int returnedNumber = 0;
     std::int32_t kolicnik = 0;
