@@ -280,6 +280,23 @@ void catchEndingSignals()
 // on processes holds, and who cannot signal the judge.
 constexpr uid_t nobody = 65534;
 
+// Whether this process can become nobody: root in the system's own user
+// namespace can, but root in a namespace of its own (unshare -r, some
+// containers) cannot, and the case would never start. A child tries it.
+bool canBecomeNobody()
+{
+    if (geteuid() != 0) {
+        return false;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 // The tasks (processes and threads) of a user now: RLIMIT_NPROC counts
 // them all, so the driver's limit is that many and a few more. Where /proc
 // cannot say, none is counted and the limit is only the few.
@@ -752,7 +769,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& words)
 Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
               std::chrono::milliseconds deadline)
 {
-    const bool asNobody = geteuid() == 0;
+    static const bool asNobody = canBecomeNobody();
     static const rlim_t othersTasks = tasksOf(asNobody ? nobody : getuid());
     static const bool prepared = [] {
 #ifdef __linux__
