@@ -16,6 +16,7 @@ problem met is reported together, and nothing is written unless there is
 none. --parts programs,documents does only those parts.
 """
 import argparse
+import glob
 import os
 import sys
 
@@ -89,6 +90,9 @@ def check_comments(made, entries):
         program = made.text(f"exercises/{entry}/pokazivac.cpp")
         if entry.split("/")[0] in ("change", "wrong") and program is not None:
             found[f"exercises/{entry}/pokazivac.cpp"] = program.splitlines()
+        # A step page's own run of the exercise's program (tools/trace/pages.txt).
+        for page in sorted(glob.glob(os.path.join(ROOT, "exercises", entry, "page.*.cpp"))):
+            found[os.path.relpath(page, ROOT)] = made.text(os.path.relpath(page, ROOT)).splitlines()
     table = comments.read_table(os.path.join(ROOT, "tools", "trace", "comments.hr.json"))
     lacking, wrong, used = {}, [], set()
     for name, lines in found.items():

@@ -741,8 +741,8 @@ window.TRACE = {
   "22": "} // kraj imenskog prostora",
   "27": "    // napraviBroj vraća adresu svoje lokalne varijable, koja prestaje postojati",
   "28": "    // kad funkcija završi: pokBroj ostaje s visećom adresom.",
-  "31": "    // std::endl završava redak i odmah ga ispisuje. Pretvorba ispisuje",
-  "32": "    // pokazivač kao adresu, na što god pokazivao: char* bi se ispisao kao tekst.",
+  "31": "    // std::endl završava redak i odmah ga ispisuje. Zbog pretvorbe se pokazivač",
+  "32": "    // ispisuje kao adresa, na što god pokazivao: char* bi se ispisao kao tekst.",
   "34": "    std::cout << broj << std::endl;                              // izravno čitanje",
   "35": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",
   "36": "    std::cout << static_cast<const void*>(pokBroj) << std::endl; // sama adresa",
@@ -771,6 +771,76 @@ window.TRACE = {
    "step": 11,
    "shot": "memory-bytes",
    "part": "memory"
+  }
+ ],
+ "lesson": {
+  "en": {
+   "href": "../watching.md",
+   "title": "Watching it run, step by step"
+  },
+  "hr": {
+   "href": "../watching.hr.md",
+   "title": "Izvođenje korak po korak"
+  }
+ },
+ "pages": [
+  {
+   "name": "pokazivac",
+   "exercise": null
+  },
+  {
+   "name": "by-value",
+   "exercise": {
+    "number": 1,
+    "title": {
+     "en": "Pass the number by value",
+     "hr": "Prijenos po vrijednosti"
+    }
+   }
+  },
+  {
+   "name": "by-reference",
+   "exercise": {
+    "number": 2,
+    "title": {
+     "en": "Pass by reference: `std::int32_t&`",
+     "hr": "Prijenos po referenci: `std::int32_t&`"
+    }
+   }
+  },
+  {
+   "name": "null",
+   "exercise": {
+    "number": 11,
+    "title": {
+     "en": "Hand over no address: `nullptr`",
+     "hr": "Ne predajte nikakvu adresu: `nullptr`"
+    }
+   }
+  },
+  {
+   "name": "dangling",
+   "exercise": {
+    "number": 12,
+    "title": {
+     "en": "Return the address of a local variable",
+     "hr": "Vratite adresu lokalne varijable"
+    }
+   }
+  },
+  {
+   "name": "seems-to-work",
+   "exercise": {
+    "number": 12,
+    "title": {
+     "en": "Return the address of a local variable",
+     "hr": "Vratite adresu lokalne varijable"
+    },
+    "run": {
+     "en": "a run that seems to work",
+     "hr": "izvođenje koje se čini ispravnim"
+    }
+   }
   }
  ]
 };

@@ -410,15 +410,15 @@ window.TRACE = {
   "9": "// adresa sadrži adresu pozivateljeve varijable, a ne kopiju njezine",
   "10": "// vrijednosti, pa pozivatelj nakon poziva vidi 505 upisan na tu adresu.",
   "16": "} // kraj imenskog prostora",
-  "21": "    // &broj je adresa varijable broj. Zbog const pokBroj ostaje na toj jednoj",
-  "22": "    // adresi; sama varijabla broj i dalje se može mijenjati.",
-  "25": "    // std::endl završava redak i odmah ga ispisuje. Pretvorba ispisuje",
-  "26": "    // pokazivač kao adresu, na što god pokazivao: char* bi se ispisao kao tekst.",
+  "21": "    // &broj je adresa varijable broj. Zbog riječi const pokBroj uvijek sadrži",
+  "22": "    // baš tu adresu; samu varijablu broj i dalje je moguće mijenjati.",
+  "25": "    // std::endl završava redak i odmah ga ispisuje. Zbog pretvorbe se pokazivač",
+  "26": "    // ispisuje kao adresa, na što god pokazivao: char* bi se ispisao kao tekst.",
   "28": "    std::cout << broj << std::endl;                              // izravno čitanje",
   "29": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",
   "30": "    std::cout << static_cast<const void*>(pokBroj) << std::endl; // sama adresa",
   "32": "    // Ne predaje nikakvu adresu: nullptr ne pokazuje ni na jedan objekt.",
-  "35": "    std::cout << broj << std::endl; // nikad se ne izvodi: upis preko nullptr završava program",
+  "35": "    std::cout << broj << std::endl; // nikad se ne izvede: upis preko nullptr prekida program",
   "39": "    // Izgubljeni ispis ne smije završiti kao uspjeh (zašto, piše u CONTRIBUTING.md)."
  },
  "key_steps": [
@@ -442,6 +442,76 @@ window.TRACE = {
    "step": 9,
    "shot": "memory-bytes",
    "part": "memory"
+  }
+ ],
+ "lesson": {
+  "en": {
+   "href": "../watching.md",
+   "title": "Watching it run, step by step"
+  },
+  "hr": {
+   "href": "../watching.hr.md",
+   "title": "Izvođenje korak po korak"
+  }
+ },
+ "pages": [
+  {
+   "name": "pokazivac",
+   "exercise": null
+  },
+  {
+   "name": "by-value",
+   "exercise": {
+    "number": 1,
+    "title": {
+     "en": "Pass the number by value",
+     "hr": "Prijenos po vrijednosti"
+    }
+   }
+  },
+  {
+   "name": "by-reference",
+   "exercise": {
+    "number": 2,
+    "title": {
+     "en": "Pass by reference: `std::int32_t&`",
+     "hr": "Prijenos po referenci: `std::int32_t&`"
+    }
+   }
+  },
+  {
+   "name": "null",
+   "exercise": {
+    "number": 11,
+    "title": {
+     "en": "Hand over no address: `nullptr`",
+     "hr": "Ne predajte nikakvu adresu: `nullptr`"
+    }
+   }
+  },
+  {
+   "name": "dangling",
+   "exercise": {
+    "number": 12,
+    "title": {
+     "en": "Return the address of a local variable",
+     "hr": "Vratite adresu lokalne varijable"
+    }
+   }
+  },
+  {
+   "name": "seems-to-work",
+   "exercise": {
+    "number": 12,
+    "title": {
+     "en": "Return the address of a local variable",
+     "hr": "Vratite adresu lokalne varijable"
+    },
+    "run": {
+     "en": "a run that seems to work",
+     "hr": "izvođenje koje se čini ispravnim"
+    }
+   }
   }
  ]
 };

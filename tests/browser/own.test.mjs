@@ -49,6 +49,14 @@ async function walk(url, { every = true } = {}) {
   await page.waitForFunction(() => document.body.dataset.step === "1");
   const count = await page.evaluate(() => window.TRACE.steps.length);
   const seen = [await snapshot(page)];
+  const caption = () => page.$eval("#caption", (said) => said.textContent);
+  // Each name the captions give as code, at every step.
+  // Each name the captions give as code, at every step where two frames stand.
+  const names = [];
+  const named = async () => names.push(...await page.$$eval("#caption code", (found) =>
+    (document.querySelectorAll(".frame:not(.gone)").length > 1 ? found.map((c) => c.textContent) : [])));
+  await named();
+  const captions = [await caption()];
   if (!every) {
     await page.focus("#next");
     await page.keyboard.press("End");
@@ -57,15 +65,22 @@ async function walk(url, { every = true } = {}) {
   for (let n = 2; every && n <= count; n += 1) {
     await page.keyboard.press("ArrowRight");
     seen.push(await snapshot(page));
+    captions.push(await caption());
+    await named();
   }
   const shown = await page.evaluate(() => ({
-    files: [...document.querySelectorAll(".file-name")].map((name) => name.textContent),
-    lines: [...document.querySelectorAll(".source li")].map((line) => [line.querySelector(".number").textContent, line.querySelector("code").textContent]),
+    files: [...document.querySelectorAll(".file-name code")].map((name) => name.textContent),
+    checker: [...document.querySelectorAll(".file-name")].map((name) => name.classList.contains("checker")),
+    lines: [...document.querySelectorAll(".source li")].map((line) => [line.querySelector(".number [aria-hidden]").textContent, line.querySelector("code").textContent]),
+    // The check's comments are English; a Croatian page marks them so.
+    unmarked: [...document.querySelectorAll(".source.checker code > span")].filter((comment) => comment.closest("[lang]").lang !== "en").length,
+    output: document.querySelector("#output") !== null,
+    title: document.title,
     note: [...document.querySelectorAll("header .own")].map((note) => note.textContent),
     caption: document.querySelector("#caption").textContent,
   }));
   await page.close();
-  return { seen, shown, problems };
+  return { seen, captions, names, shown, problems };
 }
 
 const variable = (step, frame, name) => step.variables.find((box) => box.frame === frame && box.name === name);
@@ -73,8 +88,20 @@ const variable = (step, frame, name) => step.variables.find((box) => box.frame =
 describe("the page of a swap that loses the first number", () => {
   for (const lang of ["en", "hr"]) {
     test(`in ${lang}: prvi and drugi point to main's two variables, and both hold 7 once the 3 is lost`, async () => {
-      const { seen, shown, problems } = await walk(check("first-lost", lang).url);
+      const { seen, names, shown, problems } = await walk(check("first-lost", lang).url);
       assert.deepEqual(problems, []);
+      // The check's own code is marked as the check's, and shows the case inside main,
+      // each line with its number in driver.cpp.
+      assert.deepEqual(shown.checker, [true, false]);
+      assert.match(shown.lines[0][1], /^int main\(/);
+      assert.notEqual(shown.lines[0][0], "1");
+      assert.equal(shown.unmarked, 0, "a comment of the check's not marked as English");
+      // The learner's swap prints nothing: no output pane stands empty beside it.
+      assert.equal(shown.output, false);
+      assert.match(shown.title, lang === "en" ? /^Exercise \d+: Swap / : /^Zadatak \d+: Zamjena /);
+      // prvi and drugi stand in both frames: every caption that names one names its frame too.
+      const bare = names.filter((name) => name === "prvi" || name === "drugi");
+      assert.deepEqual(bare, [], "a caption names prvi without its frame");
       // The learner's own file, line by line with its own numbers, after the driver's call.
       assert.deepEqual(shown.files, ["driver.cpp", "exercises/write/zamijeni/zamijeni.cpp"]);
       const own = shown.lines.slice(shown.lines.findIndex(([, text]) => text.startsWith("// Writes over")));

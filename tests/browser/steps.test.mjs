@@ -4,13 +4,15 @@
 //   node tests/browser/steps.test.mjs                    (CI: Chromium must be there)
 //   node tests/browser/steps.test.mjs --skip-if-missing  (exits 77 without Chromium)
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { goTo, launch, missing, openTab, pageNames, pageUrl, readTrace, root, snapshot, stepsDir } from "../../tools/browser/browser.mjs";
+import {
+  goTo, launch, missing, openTab, pageNames, pageUrl, readTrace, root, snapshot, stepsDir, transcript, transcriptFile,
+} from "../../tools/browser/browser.mjs";
 
 const lacking = await missing();
 if (lacking) {
@@ -50,7 +52,8 @@ async function walk(name, lang) {
 }
 
 // Each page is walked once in each language; the tests that read its steps
-// share that walk.
+// share that walk. The tests of a group whose tests each open tabs of their
+// own run side by side, to keep the suite well within its deadline.
 const walks = new Map();
 function stepsByKeys(name, lang) {
   const key = `${name}.${lang}`;
@@ -179,7 +182,7 @@ test("each page whose run stores 505 tells the one store once, in one sentence",
   }
 });
 
-describe("stepping", () => {
+describe("stepping", { concurrency: true }, () => {
   for (const name of pageNames) {
     test(`${name}: the keys, #N, the buttons and the slider show the same steps`, async () => {
       const { seen } = await stepsByKeys(name, "en");
@@ -274,7 +277,7 @@ const callLine = lineOf("pokazivac", "postaviBroj(pokBroj);");
 const firstNumberLine = lineOf("pokazivac", "std::cout << broj << std::endl;");
 const storeStep = (run) => run.seen.findLast(inCall).step;
 
-describe("what each step says", () => {
+describe("what each step says", { concurrency: true }, () => {
   const said = {
     en: {
       store: new RegExp(`^Line ${storeLine} \\*adresa = 505; stored 505 at A, which is broj \\(5 → 505\\): adresa holds A\\.$`),
@@ -282,7 +285,7 @@ describe("what each step says", () => {
       copy: /^kopija = 5, a copy of the value/,
     },
     hr: {
-      store: new RegExp(`^Redak ${storeLine} \\*adresa = 505; upisao je 505 na adresu A, a to je varijabla broj \\(5 → 505\\): adresa sadrži A\\.$`),
+      store: new RegExp(`^Redak ${storeLine} \\*adresa = 505; upisao je 505 na adresu A, a to je varijabla broj \\(5 → 505\\): pokazivač adresa sadrži A\\.$`),
       call: /^adresa = A, adresa varijable broj\.$/,
       copy: /^kopija = 5: kopija vrijednosti/,
     },
@@ -315,7 +318,7 @@ describe("what each step says", () => {
     const was = await page.$$eval('#memory .row[data-variable="broj"] .byte-was', (cells) => cells.map((c) => c.textContent));
     assert.deepEqual(was, ["was 05", "was 00"]);
     await goTo(page, "pokazivac", "en", run.seen.findIndex(inCall) + 1);
-    assert.match(await page.$eval('.frame[data-function="postaviBroj"] .status', (s) => s.textContent), new RegExp(`running: line ${storeLine} · new: just called`));
+    assert.match(await page.$eval('.frame[data-function="postaviBroj"] .status', (s) => s.textContent), new RegExp(`running line ${storeLine} · new frame: just called`));
     assert.match(await page.$eval('.frame[data-function="main"] .status', (s) => s.textContent), new RegExp(`waiting at line ${callLine} for postaviBroj to return`));
     await goTo(page, "pokazivac", "en", storeStep(run) + 1);
     assert.match(await page.$eval(".frame.gone", (f) => f.textContent), /postaviBroj has returned: this frame is gone/);
@@ -374,7 +377,7 @@ describe("what each step says", () => {
         const expected = pageNames.map((other) => {
           const exercise = traces[other].exercise;
           if (!exercise) return lang === "en" ? "The program" : "Program";
-          const title = exercise.title[lang].replaceAll("`", "");
+          const title = exercise.title[lang].replaceAll("`", "") + (exercise.run ? `, ${exercise.run[lang]}` : "");
           return `${lang === "en" ? "Exercise" : "Vježba"} ${exercise.number}: ${title}`;
         });
         assert.deepEqual(titles, expected, `${name} (${lang})`);
@@ -404,15 +407,18 @@ describe("what each step says", () => {
 const axeSource = readFileSync(join(root, "tools", "browser", "node_modules", "axe-core", "axe.min.js"), "utf8");
 const axeTags = ["wcag2a", "wcag2aa", "wcag21aa", "wcag22aa", "best-practice"];
 
-// axe-core's violations on the page as it stands, each with where it is.
+// axe-core's violations on the page as it stands, each with where it is;
+// axe is loaded once into each page it reads.
 async function violations(page) {
-  await page.evaluate(axeSource);
-  // preload: false, since a page from file:// may not fetch its own styles.
-  const result = await page.evaluate((tags) => window.axe.run(document, { runOnly: { type: "tag", values: tags }, preload: false }), axeTags);
+  if (await page.evaluate(() => !window.axe)) await page.evaluate(axeSource);
+  // preload: false, since a page from file:// may not fetch its own styles;
+  // the details are the violations' alone.
+  const result = await page.evaluate((tags) => window.axe.run(document,
+    { runOnly: { type: "tag", values: tags }, preload: false, resultTypes: ["violations"] }), axeTags);
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
-describe("accessibility", () => {
+describe("accessibility", { concurrency: true }, () => {
   for (const { label, viewport } of screens) {
     test(`axe-core finds no violation at any step of any page, at ${label} size`, async () => {
       // Each page in each language in a tab of its own, the tabs side by side.
@@ -504,17 +510,25 @@ describe("accessibility", () => {
 });
 
 describe("the keyboard", () => {
-  test("when Next and Last, or First and Back, become disabled, the focus moves to a button that is not", async () => {
+  test("Enter held on Next walks to the last step and stays there, the focus on Next, which says it leads nowhere", async () => {
     const { page, problems } = await openTab(browser);
+    const last = traces.pokazivac.steps.length;
     await goTo(page, "pokazivac", "en", 1);
     await page.focus("#next");
-    await page.keyboard.press("End");
-    assert.deepEqual(await page.evaluate(() => [document.body.dataset.step, document.activeElement.id]), ["16", "back"]);
+    for (let n = 0; n < last + 3; n += 1) await page.keyboard.press("Enter");
+    const state = () => page.evaluate(() => [Number(document.body.dataset.step), document.activeElement.id,
+      document.activeElement.getAttribute("aria-disabled")]);
+    assert.deepEqual(await state(), [last, "next", "true"]);
     await page.keyboard.press("Home");
-    assert.deepEqual(await page.evaluate(() => [document.body.dataset.step, document.activeElement.id]), ["1", "next"]);
+    assert.deepEqual(await state(), [1, "next", "false"]);
+    await page.focus("#first");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await page.evaluate(() => [document.body.dataset.step, document.activeElement.id,
+      document.activeElement.getAttribute("aria-disabled")]), ["1", "first", "true"]);
     await page.focus("#last");
     await page.keyboard.press("Enter");
-    assert.deepEqual(await page.evaluate(() => [document.body.dataset.step, document.activeElement.id]), ["16", "back"]);
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await page.evaluate(() => [Number(document.body.dataset.step), document.activeElement.id]), [last, "last"]);
     assert.deepEqual(problems, []);
     await page.close();
   });
@@ -540,7 +554,7 @@ describe("the keyboard", () => {
         const focused = document.activeElement;
         if (focused === document.body) return null;
         const style = getComputedStyle(focused);
-        return { what: focused.id || focused.textContent.slice(0, 20), width: parseFloat(style.outlineWidth), style: style.outlineStyle };
+        return { what: focused.id || focused.getAttribute("href") || focused.textContent, width: parseFloat(style.outlineWidth), style: style.outlineStyle };
       });
       if (ring === null || seen.some((s) => s.what === ring.what)) break;
       seen.push(ring);
@@ -551,7 +565,215 @@ describe("the keyboard", () => {
   });
 });
 
-describe("the address, the window and the files", () => {
+// One test at a time: the focus and the scrolling are a tab's in front.
+describe("for every reader", () => {
+  const sizes = [
+    { label: "320 by 640", viewport: { width: 320, height: 640, isMobile: true } },
+    { label: "390 by 844", viewport: { width: 390, height: 844, isMobile: true } },
+    { label: "1280 by 900", viewport: { width: 1280, height: 900 } },
+  ];
+
+  // Once the page and the source pane have stopped gliding.
+  const settled = (page) => page.waitForFunction(() => new Promise((resolve) => {
+    const where = () => `${window.scrollY} ${document.querySelector("#source").scrollTop}`;
+    const before = where();
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(where() === before)));
+  }), { polling: "raf", timeout: 5000 });
+
+  // Whether what has the focus is, wholly or in part, under the controls
+  // held at the top (and not one of them).
+  const focusHidden = (page) => page.evaluate(() => {
+    const focused = document.activeElement;
+    const bar = document.querySelector(".controls");
+    if (!focused || focused === document.body || bar.contains(focused)) return null;
+    const box = focused.getBoundingClientRect();
+    const held = bar.getBoundingClientRect();
+    const under = box.top < held.bottom - 1 && box.bottom > held.top + 1;
+    return under ? `${focused.id || focused.className || focused.tagName} at ${box.top}, under the bar at ${held.top} to ${held.bottom}` : null;
+  });
+
+  for (const { label, viewport } of sizes) {
+    test(`at ${label}, nothing the focus reaches hides under the controls: a "written by" button's line, and every stop of Shift+Tab`, async () => {
+      for (const [name, lang] of [["pokazivac", "en"], ["null", "hr"]]) {
+        const { page, problems } = await openTab(browser, viewport);
+        await goTo(page, name, lang, traces[name].steps.length - 1);
+        const count = await page.$$eval("#output .from", (found) => found.length);
+        assert.ok(count > 0, `${name}: no "written by" button`);
+        for (let n = 0; n < count; n += 1) {
+          // Reached as a keyboard reaches it, then pressed.
+          await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+          await page.$$eval("#output .from", (found, i) => found[i].focus(), n);
+          await page.keyboard.press("Enter");
+          await page.waitForFunction(() => document.activeElement.matches(".source li"));
+          await settled(page);
+          assert.equal(await focusHidden(page), null, `${name} (${lang}): the line of "written by" button ${n + 1}`);
+        }
+        await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+        await page.focus("#output .from:last-of-type");
+        for (let n = 0; n < 30; n += 1) {
+          await page.keyboard.down("Shift");
+          await page.keyboard.press("Tab");
+          await page.keyboard.up("Shift");
+          assert.equal(await focusHidden(page), null, `${name} (${lang}): Shift+Tab ${n + 1}`);
+        }
+        assert.deepEqual(problems, []);
+        await page.close();
+      }
+    });
+  }
+
+  test("at 320 by 640, after each press of Next the step counter, the caption and the line it tells of are on screen together", async () => {
+    for (const [name, lang] of [["pokazivac", "hr"], ["dangling", "en"]]) {
+      const { page, problems } = await openTab(browser, sizes[0].viewport);
+      await goTo(page, name, lang, 1);
+      await page.focus("#next");
+      for (let n = 2; n <= traces[name].steps.length; n += 1) {
+        await page.keyboard.press("Enter");
+        const seen = await page.evaluate(() => {
+          const inView = (selector) => {
+            const found = document.querySelector(selector);
+            if (!found) return true;
+            const box = found.getBoundingClientRect();
+            return box.height > 0 && box.top >= 0 && box.bottom <= window.innerHeight;
+          };
+          const bar = document.querySelector(".controls").getBoundingClientRect();
+          return {
+            counter: inView("#counter") && document.querySelector("#counter").textContent,
+            caption: document.querySelector("#caption").getBoundingClientRect().top >= bar.bottom - 1 && inView("#caption .step-number"),
+            line: inView(document.querySelector(".source .current") ? ".source .current" : ".source .ran"),
+          };
+        });
+        assert.deepEqual(seen, { counter: seen.counter || "hidden", caption: true, line: true }, `${name} (${lang}), step ${n}`);
+        assert.notEqual(seen.counter, false, `${name} (${lang}), step ${n}: the counter is off screen`);
+      }
+      assert.deepEqual(problems, []);
+      await page.close();
+    }
+  });
+
+  test("a screen reader hears each source line's number, as the file numbers it", async () => {
+    const { page } = await openTab(browser);
+    for (const name of pageNames) {
+      for (const lang of languages) {
+        await goTo(page, name, lang, 1);
+        const heard = await page.$$eval(".source li", (lines) => lines.map((line) => {
+          const copy = line.cloneNode(true);
+          for (const silent of copy.querySelectorAll("[aria-hidden=true]")) silent.remove();
+          return copy.textContent;
+        }));
+        heard.forEach((text, i) => assert.ok(text.startsWith(`${lang === "en" ? "line" : "redak"} ${i + 1}: `), `${name} (${lang}): ${text}`));
+      }
+    }
+    await page.close();
+  });
+
+  test("every page has a title of its own, and links to the lesson, to the other pages and to the next and previous, with JavaScript on and off", async () => {
+    const titles = new Set();
+    for (const script of [true, false]) {
+      const { page } = await openTab(browser);
+      await page.setJavaScriptEnabled(script);
+      for (const name of pageNames) {
+        for (const lang of languages) {
+          await page.goto(pageUrl(name, lang), { waitUntil: "load" });
+          const shown = await page.evaluate(() => ({
+            title: document.title,
+            links: [...document.querySelectorAll("a[href]")].map((a) => [a.textContent.trim(), a.href]),
+          }));
+          if (!script) titles.add(shown.title);
+          const at = pageNames.indexOf(name);
+          const lesson = shown.links.find(([text]) => text === (lang === "en" ? "← Back to the lesson: Watching it run, step by step"
+            : "← Natrag na lekciju: Izvođenje korak po korak"));
+          assert.ok(lesson && lesson[1].endsWith(lang === "en" ? "/docs/watching.md" : "/docs/watching.hr.md"), `${name} (${lang}): ${JSON.stringify(shown.links)}`);
+          for (const [, href] of shown.links) {
+            assert.ok(existsSync(fileURLToPath(href.split("#")[0])), `${name} (${lang}), script ${script}: ${href} leads nowhere`);
+          }
+          const linked = shown.links.map(([, href]) => href.split("#")[0]);
+          for (const other of pageNames.filter((o) => o !== name)) assert.ok(linked.includes(pageUrl(other, lang)), `${name} (${lang}) links ${other}`);
+          const sayings = lang === "en" ? ["Previous page:", "Next page:"] : ["Prethodna stranica:", "Sljedeća stranica:"];
+          const pager = await page.$$eval(script ? "footer .pager p" : "noscript ~ * .pager p, main > p", (found) => found.map((p) => p.textContent));
+          if (at > 0) assert.ok(pager.some((text) => text.startsWith(sayings[0])), `${name} (${lang}): ${pager}`);
+          if (at < pageNames.length - 1) assert.ok(pager.some((text) => text.startsWith(sayings[1])), `${name} (${lang}): ${pager}`);
+        }
+      }
+      await page.close();
+    }
+    assert.equal(titles.size, pageNames.length * languages.length, [...titles].join("\n"));
+  });
+
+  test("with JavaScript off, each picture says in words what it shows, and the null page's never says postaviBroj returned", async () => {
+    const { page } = await openTab(browser);
+    await page.setJavaScriptEnabled(false);
+    for (const name of pageNames) {
+      for (const lang of languages) {
+        await page.goto(pageUrl(name, lang), { waitUntil: "load" });
+        const figures = await page.$$eval("figure", (found) => found.map((f) => [f.querySelector("img").alt, f.textContent]));
+        for (const [alt] of figures) assert.match(alt, lang === "en" ? /^Picture of step \d+ of \d+\. .*(stack|program has ended)/ : /^Slika koraka \d+ od \d+\. .*(stog|program)/, `${name} (${lang})`);
+        if (name === "null") {
+          assert.doesNotMatch(figures.map(([, text]) => text).join(" "), lang === "en" ? /postaviBroj has returned/ : /postaviBroj je završila/);
+          assert.match(figures.at(-1)[1], /SIGSEGV/);
+        }
+      }
+    }
+    await page.close();
+  });
+
+  test("text in the other language is marked so: the program's Croatian output and strings on the English pages", async () => {
+    const { page } = await openTab(browser);
+    for (const name of pageNames.filter((shown) => traces[shown].source.some((line) => line.includes('"Prije pozivanja')))) {
+      await goTo(page, name, "en", traces[name].steps.length);
+      const unmarked = await page.$$eval("#output code, #caption code", (found) => found
+        .filter((c) => /Prije pozivanja/.test(c.textContent) && c.closest("[lang]").lang !== "hr").map((c) => c.textContent));
+      assert.deepEqual(unmarked, [], name);
+      const literals = await page.$$eval(".source span[lang=hr]", (found) => found.map((s) => s.textContent));
+      assert.ok(literals.includes('"Prije pozivanja funkcije"'), `${name}: ${literals}`);
+    }
+    await page.setJavaScriptEnabled(false);
+    await page.goto(pageUrl("pokazivac", "en"), { waitUntil: "load" });
+    assert.ok(await page.$$eval("pre.noscript-source span[lang=hr]", (found) => found.length > 0), "the no-JavaScript source marks its Croatian");
+    await page.close();
+  });
+
+  test("memory is a table for each variable: each byte under the address that heads its column", async () => {
+    const run = await stepsByKeys("pokazivac", "hr");
+    const { page } = await openTab(browser);
+    await goTo(page, "pokazivac", "hr", storeStep(run));
+    const tables = await page.$$eval("#memory .row", (rows) => rows.map((row) => ({
+      caption: row.querySelector("table caption").textContent,
+      heads: [...row.querySelectorAll("thead th[scope=col]")].map((th) => th.textContent),
+      bytes: [...row.querySelectorAll("tbody td .byte")].map((byte) => byte.textContent),
+    })));
+    const broj = tables.find((table) => table.caption.includes("broj (main)"));
+    assert.deepEqual(broj, { caption: "Bajtovi varijable broj (main), po adresama", heads: ["A", "A+1", "A+2", "A+3"], bytes: ["F9", "01", "00", "00"] });
+    for (const table of tables) assert.equal(table.heads.length, table.bytes.length, table.caption);
+    await page.close();
+  });
+
+  test("the transcripts of every page's words, docs/steps/text.en.txt and text.hr.txt, are current", async () => {
+    for (const lang of languages) {
+      const made = (await transcript(browser, lang)).split("\n");
+      const kept = existsSync(transcriptFile(lang)) ? readFileSync(transcriptFile(lang), "utf8").split("\n") : [];
+      const differ = made.map((line, n) => [n + 1, kept[n], line]).filter(([, was, now]) => was !== now).slice(0, 5);
+      assert.ok(differ.length === 0 && kept.length === made.length,
+        `${transcriptFile(lang)} is stale (remake it with: cmake -P tools/update.cmake); first differences, as line: kept → made:\n` +
+        differ.map(([n, was, now]) => `${n}: ${was} → ${now}`).join("\n"));
+    }
+  });
+
+  test("printed, the key hints are gone and no heading is left at a page's foot", async () => {
+    const { page } = await openTab(browser);
+    await goTo(page, "pokazivac", "en", 9);
+    await page.emulateMediaType("print");
+    const printed = await page.evaluate(() => ({
+      keys: getComputedStyle(document.querySelector(".keys")).display,
+      headings: [...document.querySelectorAll("h2")].map((h) => getComputedStyle(h).breakAfter),
+    }));
+    assert.equal(printed.keys, "none");
+    assert.ok(printed.headings.every((rule) => rule === "avoid"), JSON.stringify(printed.headings));
+    await page.close();
+  });
+});
+
+describe("the address, the window and the files", { concurrency: true }, () => {
   test("a step number out of range or not a number opens the nearest step, and the address then shows it", async () => {
     const { page, problems } = await openTab(browser);
     const last = traces.pokazivac.steps.length;
@@ -651,8 +873,8 @@ describe("the null pointer's page", () => {
       const stopped = calls.at(-1).step;
       const line = lineOf("null", "*adresa = 505;");
       const words = lang === "en"
-        ? [new RegExp(`^Line ${line} \\*adresa = 505; made the system stop the program with the signal SIGSEGV \\(a segmentation fault\\)`), /^The signal SIGSEGV has ended the program/]
-        : [new RegExp(`^Redak ${line} \\*adresa = 505; natjerao je sustav da zaustavi program signalom SIGSEGV \\(segmentacijska greška\\)`), /^Signal SIGSEGV završio je program/];
+        ? [new RegExp(`^Line ${line} \\*adresa = 505; did not finish: the system stopped the program with the signal SIGSEGV \\(a segmentation fault\\)`), /^The signal SIGSEGV has ended the program/]
+        : [new RegExp(`^Redak ${line} \\*adresa = 505; nije se izveo do kraja: sustav je zaustavio program signalom SIGSEGV \\(pogreška segmentacije\\)`), /^Signal SIGSEGV prekinuo je program/];
       assert.ok(run.captions[stopped - 1].some((s) => words[0].test(s)), JSON.stringify(run.captions[stopped - 1]));
       assert.equal(variable(calls.at(-1), "main", "broj").value, "5", "nothing was stored");
       assert.ok(run.captions.at(-1).some((s) => words[1].test(s)), JSON.stringify(run.captions.at(-1)));
@@ -683,13 +905,38 @@ describe("the dangling pointer's page", () => {
         const addresses = state.variables.map((v) => BigInt(v.address));
         assert.ok(addresses.every((a, n) => n === 0 || addresses[n - 1] < a), `step ${state.step}: the boxes by address`);
       }
-      const dangles = lang === "en" ? /dangles: points to where lokalni of napraviBroj was/ : /viseći: pokazuje na mjesto na kojem je bila varijabla lokalni/;
+      const dangles = lang === "en" ? /a dangling pointer: points to where lokalni of napraviBroj was/
+        : /viseći pokazivač: pokazuje na mjesto na kojem je bila varijabla lokalni funkcije napraviBroj/;
       const { page, problems } = await openTab(browser);
       await goTo(page, "dangling", lang, after[0].step);
       assert.match(await page.$eval('.variable[data-frame="main"][data-variable="pokBroj"]', (box) => box.textContent), dangles);
       assert.match(await page.$eval(".built-by", (note) => note.textContent), /clang\+\+/);
       assert.deepEqual([...run.problems, ...problems], []);
       await page.close();
+    });
+  }
+});
+
+describe("the page of a dangling pointer that seems to work", () => {
+  for (const lang of languages) {
+    test(`(${lang}) read at once it gives lokalni's 5, read after postaviBroj's call something else, and the captions say why`, async () => {
+      const run = await stepsByKeys("seems-to-work", lang);
+      const valueAfter = (name) => run.seen.map((state) => variable(state, "main", name)).find((v) => v?.set)?.value;
+      assert.equal(valueAfter("odmah"), "5");
+      assert.notEqual(valueAfter("poslije"), "5");
+      assert.deepEqual(run.seen.at(-1).output.slice(0, 2), [valueAfter("odmah"), valueAfter("poslije")]);
+      const told = (name) => run.captions[run.seen.findIndex((state) => variable(state, "main", name)?.set)];
+      const words = lang === "en"
+        ? [/pokBroj dangles, so reading through it is undefined behaviour\. This time it gave 5, the value lokalni held when napraviBroj returned: nothing has written to that memory since/,
+          /This time it gave \d+, not the 5 that lokalni held when napraviBroj returned: calls made since then have put their frames on that memory/]
+        : [/Pokazivač pokBroj je viseći, pa je čitanje preko njega nedefinirano ponašanje\. Ovaj je put dalo 5, vrijednost koju je varijabla lokalni imala kad je funkcija napraviBroj završila: otada ništa nije pisalo u tu memoriju/,
+          /Ovaj je put dalo \d+, a ne 5, koliko je varijabla lokalni imala kad je funkcija napraviBroj završila: pozivi nakon toga zauzeli su tu memoriju/];
+      assert.ok(told("odmah").some((said) => words[0].test(said)), JSON.stringify(told("odmah")));
+      assert.ok(told("poslije").some((said) => words[1].test(said)), JSON.stringify(told("poslije")));
+      // postaviBroj's frame stands where lokalni was: the gone variable says so.
+      const inCall = run.seen.find((state) => state.frames.includes("postaviBroj"));
+      assert.ok(inCall.gone.includes("napraviBroj"), `step ${inCall.step}: lokalni is drawn where it was`);
+      assert.deepEqual(run.problems, []);
     });
   }
 });

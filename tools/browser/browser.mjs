@@ -18,7 +18,9 @@ export const pageNames = readFileSync(join(root, "tools", "trace", "pages.txt"),
   .split("\n")
   .map((line) => line.trim())
   .filter((line) => line && !line.startsWith("#"))
-  .map((line) => line.split(/\s+/)[0].split("/").pop());
+  .map((line) => line.split(/\s+/)[0].split("/").pop())
+  // A page of a run of its own of an exercise's program: page.<name>.
+  .map((name) => name.replace(/^page\./, ""));
 
 export function pageUrl(name, lang, step) {
   const file = lang === "en" ? `${name}.html` : `${name}.${lang}.html`;
@@ -137,3 +139,52 @@ export function checkSwap(mistake, lang, work, env = process.env) {
   const lines = report.split("\n").filter((line) => line.trim().startsWith(said));
   return { report, url: lines.length === 1 ? lines[0].trim().slice(said.length) : null };
 }
+
+// Every sentence and label a page shows a reader, in one language, as plain
+// text: with JavaScript on, the fixed parts, then each step's caption, then
+// every label the steps show (each once, in the order first met); with
+// JavaScript off, what the page shows instead. The update writes one for
+// each language (docs/steps/text.<lang>.txt), which the browser tests keep
+// current, so that all of the pages' words can be read at once, and a change
+// to any shows as a diff.
+export async function transcript(browser, lang) {
+  // Each page in a tab of its own, the tabs side by side; the text in the pages' order.
+  const parts = await Promise.all(pageNames.map(async (name) => {
+    const { page, problems } = await openTab(browser);
+    await goTo(page, name, lang, 1);
+    const count = await page.evaluate(() => window.TRACE.steps.length);
+    const fixed = await page.evaluate(() => {
+      const texts = [document.title];
+      for (const found of document.querySelectorAll("header h1, header nav a, header nav strong, header p, footer p, h2, .note, .file-name, .controls button, .controls label")) {
+        texts.push(found.textContent.replace(/\s+/g, " ").trim());
+      }
+      return texts;
+    });
+    const captions = [];
+    const labels = [];
+    for (let n = 1; n <= count; n += 1) {
+      if (n > 1) await page.keyboard.press("ArrowRight");
+      const seen = await page.evaluate(() => ({
+        caption: document.querySelector("#caption").textContent.replace(/\s+/g, " ").trim(),
+        labels: [...document.querySelectorAll(".frame h3, .frame .status, .variable .value, .variable .meta, #output li, #calls li, " +
+          ".source .mark-text, #memory .where, #memory caption, #memory .equals, #memory .changed-mark, #memory .byte-was, #memory .gap, .frames .ended, #counter")]
+          .map((found) => found.textContent.replace(/\s+/g, " ").trim()).filter((text) => text !== ""),
+      }));
+      captions.push(seen.caption);
+      for (const text of seen.labels) if (!labels.includes(text)) labels.push(text);
+    }
+    await page.setJavaScriptEnabled(false);
+    await page.goto(pageUrl(name, lang), { waitUntil: "load" });
+    const off = await page.evaluate(() => [document.title,
+      ...[...document.querySelectorAll("nav a, nav strong, main > p, h1, h2, figcaption")].map((found) => found.textContent.replace(/\s+/g, " ").trim()),
+      ...[...document.querySelectorAll("img")].map((img) => `[${img.alt}]`)]);
+    await page.close();
+    if (problems.length > 0) throw new Error(`${name} (${lang}) had problems: ${problems.join("; ")}`);
+    return [`=== ${name} (${lang}) ===`, "", "--- With JavaScript: the page ---", ...fixed, "",
+      "--- The steps ---", ...captions, "", "--- The labels of the steps ---", ...labels, "",
+      "--- Without JavaScript ---", ...off, ""];
+  }));
+  return parts.flat().join("\n");
+}
+
+export const transcriptFile = (lang) => join(stepsDir, `text.${lang}.txt`);

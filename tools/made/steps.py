@@ -1,8 +1,9 @@
 """The step-by-step pages in docs/steps/, which holds only what is made:
 for each page tools/trace/pages.txt lists, a trace of a real run under gdb
 (tools/trace/trace.py) and its page in English and Croatian (from
-tools/trace/page.html.in); copies of tools/trace/steps.js and steps.css; and
-the screenshots, remade only where what they show has changed."""
+tools/trace/page.html.in); copies of tools/trace/steps.js and steps.css;
+the screenshots, remade only where what they show has changed; and the
+transcripts of all the pages' words, text.en.txt and text.hr.txt."""
 import glob
 import json
 import os
@@ -17,8 +18,16 @@ STEPS = "docs/steps"
 MANIFEST = f"{STEPS}/img/shots.txt"
 
 
+# A page of a run of its own of an exercise's program names the run in its
+# title, after the exercise's.
+RUN_TITLES = {"seems-to-work": {"en": "a run that seems to work", "hr": "izvođenje koje se čini ispravnim"}}
+
+
 def pages(root):
-    """Each page: (its name, its exercise's folder or None, the compiler its run needs or None)."""
+    """Each page: (its name, its exercise's folder or None, the compiler its
+    run needs or None, its program's source under the checkout). A line
+    <folder>/page.<name> is a page of a run of its own of the exercise's
+    program, exercises/<folder>/page.<name>.cpp."""
     found = []
     with open(os.path.join(root, "tools", "trace", "pages.txt"), encoding="utf-8") as listed:
         for line in listed:
@@ -26,7 +35,11 @@ def pages(root):
             if not words or words[0].startswith("#"):
                 continue
             entry = None if words[0] == "pokazivac" else words[0]
-            found.append((os.path.basename(words[0]), entry, words[1] if len(words) > 1 else None))
+            name = os.path.basename(words[0])
+            source = "src/pokazivac.cpp" if entry is None else f"exercises/{entry}/pokazivac.cpp"
+            if name.startswith("page."):
+                entry, name, source = os.path.dirname(entry), name.removeprefix("page."), f"exercises/{entry}.cpp"
+            found.append((name, entry, words[1] if len(words) > 1 else None, source))
     return found
 
 
@@ -35,7 +48,7 @@ def _read(path):
         return file.read()
 
 
-def _trace(root, folder, name, source, exercise, compiler, gdb, built_by):
+def _trace(root, folder, name, source, exercise, compiler, gdb, built_by, page_list):
     """The page's trace, made in folder: the kept one where a fresh run
     matches it (its addresses aside), else the fresh one."""
     os.makedirs(os.path.join(folder, f"{name}.source"))
@@ -53,7 +66,7 @@ def _trace(root, folder, name, source, exercise, compiler, gdb, built_by):
     fresh_path = os.path.join(folder, f"{name}.trace.js")
     # 'pages' is where the tracer may write more files for docs/steps/.
     arguments = {"source": source_path, "exercise": exercise, "noscript": os.path.join(folder, name),
-                 "pages": os.path.join(folder, "pages")}
+                 "pages": os.path.join(folder, "pages"), "page_list": page_list}
     if built_by:
         arguments["compiler"] = built_by
     modes = [("check", kept_path)] if os.path.exists(kept_path) else []
@@ -72,9 +85,10 @@ def _trace(root, folder, name, source, exercise, compiler, gdb, built_by):
     return None
 
 
-def _page(shell, name, lang, noscript):
+def _page(shell, name, lang, noscript, title):
     made = shell
-    for key, value in (("LANG", lang), ("TRACE", f"{name}.trace.js"), ("name", name), ("NOSCRIPT", noscript)):
+    for key, value in (("LANG", lang), ("TRACE", f"{name}.trace.js"), ("name", name), ("NOSCRIPT", noscript),
+                       ("TITLE", title)):
         made = made.replace(f"@{key}@", value)
     return made
 
@@ -120,8 +134,18 @@ def make(root, work, made, entries, compiler, gdb, check, say):
     manifest, shoot, shots = {}, [], {}
     folder = tempfile.mkdtemp(prefix="pokazivac-trace-", dir="/tmp")
     os.makedirs(os.path.join(folder, "pages"))
+    # Each page's exercise, and the list of them all, which each page links.
+    exercises = {}
+    for name, entry, _, _ in pages(root):
+        exercises[name] = None
+        if entry:
+            exercises[name] = {"number": entries.index(entry) + 1,
+                               "title": {lang: Text(root, entry, lang).title for lang in ("en", "hr")}}
+            if name in RUN_TITLES:
+                exercises[name]["run"] = RUN_TITLES[name]
+    page_list = [{"name": name, "exercise": exercise} for name, exercise in exercises.items()]
     try:
-        for name, entry, needs in pages(root):
+        for name, entry, needs, source_file in pages(root):
             kept = [os.path.relpath(path, root) for path in
                     sorted(set(_glob(root, f"{STEPS}/{name}.*")) | set(_glob(root, f"{STEPS}/img/{name}.*")))]
             use = compiler
@@ -134,16 +158,13 @@ def make(root, work, made, entries, compiler, gdb, check, say):
                     if name in kept_manifest:
                         manifest[name] = kept_manifest[name]
                     continue
-            source = made.text("src/pokazivac.cpp" if entry is None else f"exercises/{entry}/pokazivac.cpp")
-            exercise = None
-            if entry:
-                exercise = {"number": entries.index(entry) + 1,
-                            "title": {lang: Text(root, entry, lang).title for lang in ("en", "hr")}}
-            trace = _trace(root, folder, name, source, exercise, use, gdb, needs)
+            source = made.text(source_file)
+            trace = _trace(root, folder, name, source, exercises[name], use, gdb, needs, page_list)
             made.put(f"{STEPS}/{name}.trace.js", trace)
             for lang in ("en", "hr"):
-                with open(os.path.join(folder, f"{name}.{lang}.noscript"), encoding="utf-8") as noscript:
-                    page = _page(shell, name, lang, noscript.read())
+                with open(os.path.join(folder, f"{name}.{lang}.noscript"), encoding="utf-8") as noscript, \
+                        open(os.path.join(folder, f"{name}.{lang}.title"), encoding="utf-8") as title:
+                    page = _page(shell, name, lang, noscript.read(), title.read())
                 made.put(f"{STEPS}/{name}.html" if lang == "en" else f"{STEPS}/{name}.{lang}.html", page)
             inputs = [made.files[f"{STEPS}/{file}"] for file in
                       (f"{name}.trace.js", f"{name}.html", f"{name}.hr.html", "steps.js", "steps.css")]
@@ -172,7 +193,54 @@ def make(root, work, made, entries, compiler, gdb, check, say):
             manifest[name] = digest
     if shoot:
         _screenshots(root, work, made, shoot, shots, manifest, kept_manifest, compiler, gdb, say)
+    _transcripts(root, work, made, manifest, kept_manifest, check, say)
     made.put(MANIFEST, "".join(f"{digest} {name}\n" for name, digest in sorted(manifest.items())))
+
+
+TRANSCRIPTS = [f"{STEPS}/text.{lang}.txt" for lang in ("en", "hr")]
+
+
+def _pages_folder(work, made):
+    """The pages as made, in the update's own folder, for the browser to read."""
+    pages_dir = os.path.join(work, "pages")
+    shutil.rmtree(pages_dir, ignore_errors=True)
+    for path, data in made.files.items():
+        if path.startswith(STEPS + "/"):
+            full = os.path.join(pages_dir, os.path.relpath(path, STEPS))
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "wb") as out:
+                out.write(data)
+    os.makedirs(os.path.join(pages_dir, "img"), exist_ok=True)
+    return pages_dir
+
+
+def _transcripts(root, work, made, manifest, kept_manifest, check, say):
+    """All the pages' words, a transcript a language (tools/trace/transcript.mjs),
+    made again only where a page or what reads it has changed."""
+    inputs = sorted(path for path in made.files if path.startswith(STEPS + "/") and not path.startswith(f"{STEPS}/img/")
+                    and path not in TRANSCRIPTS)
+    digest = tree.sha256(b"".join(made.files[path] for path in inputs) + b"".join(
+        _read(os.path.join(root, "tools", *part)) for part in (("trace", "transcript.mjs"), ("browser", "browser.mjs"))))
+    current = kept_manifest.get("text") == digest and all(os.path.exists(os.path.join(root, f)) for f in TRANSCRIPTS)
+    missing = None if current or check else _browser(root)
+    if current or check or missing:
+        if missing:
+            say(f"the transcripts {', '.join(TRANSCRIPTS)} are left as they are: they need {missing}")
+        for path in TRANSCRIPTS:
+            if os.path.exists(os.path.join(root, path)):
+                made.put(path, _read(os.path.join(root, path)))
+        if "text" in kept_manifest:
+            manifest["text"] = kept_manifest["text"]
+        return
+    pages_dir = _pages_folder(work, made)
+    status, said = run(["node", os.path.join(root, "tools", "trace", "transcript.mjs")],
+                       env=dict(os.environ, POKAZIVAC_STEPS_DIR=pages_dir), timeout=120)
+    if status != 0:
+        raise Problem(f"the transcripts were not made ({status}):\n{said.strip()}")
+    for path in TRANSCRIPTS:
+        made.put(path, _read(os.path.join(pages_dir, os.path.relpath(path, STEPS))))
+    manifest["text"] = digest
+    say(f"wrote {', '.join(TRANSCRIPTS)}")
 
 
 def _glob(root, pattern):
@@ -193,15 +261,7 @@ def _screenshots(root, work, made, shoot, shots, manifest, kept_manifest, compil
             else:
                 del manifest[name]
         return
-    pages_dir = os.path.join(work, "pages")
-    shutil.rmtree(pages_dir, ignore_errors=True)
-    for path, data in made.files.items():
-        if path.startswith(STEPS + "/"):
-            full = os.path.join(pages_dir, os.path.relpath(path, STEPS))
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "wb") as out:
-                out.write(data)
-    os.makedirs(os.path.join(pages_dir, "img"), exist_ok=True)
+    pages_dir = _pages_folder(work, made)
     env = dict(os.environ, POKAZIVAC_STEPS_DIR=pages_dir, CXX_COMPILER=shutil.which(compiler) or compiler,
                GDB=shutil.which(gdb) or gdb,
                CMAKE=shutil.which("cmake") or "cmake")

@@ -109,7 +109,8 @@ def lines_of(path):
 
 def programs(root):
     """The program and each exercise's program, by name: an exercise's is its
-    pokazivac.cpp, or the source with its change.diff applied."""
+    pokazivac.cpp, or the source with its change.diff applied; and each
+    page.<name>.cpp, a step page's own program."""
     source = lines_of(os.path.join(root, "src", "pokazivac.cpp"))
     found = {"src/pokazivac.cpp": source}
     for folder in sorted(glob.glob(os.path.join(root, "exercises", "*", "*", ""))):
@@ -120,6 +121,9 @@ def programs(root):
             lines = applied(source, os.path.join(folder, "change.diff"))
             if lines is not None:
                 found[f"{name}/change.diff"] = lines
+        # A step page's own run of the exercise's program (tools/trace/pages.txt).
+        for page in sorted(glob.glob(os.path.join(folder, "page.*.cpp"))):
+            found[os.path.relpath(page, root)] = lines_of(page)
     return found
 
 

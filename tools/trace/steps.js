@@ -5,19 +5,28 @@
 
 (function () {
   // Each text that holds code takes it as elements (code(...)), so a
-  // sentence is a list of strings and elements.
+  // sentence is a list of strings and elements. Every sentence is whole,
+  // written for its language: a caption's sentence takes its subject, the
+  // line that ran (lineSubject) or sameLine, as a placeholder, and in
+  // Croatian both are "redak", so the verb agrees whichever it is. A
+  // Croatian label names its noun ("varijabla", "okvir", "pokazivač"), so
+  // its adjective and participle agree with it, not with a code name.
   const TEXT = {
     en: {
       heading: "pokazivac, step by step",
       program: "The program",
       exercise: (n) => `Exercise ${n}: `,
+      run: (run) => `, ${run}`,
+      task: (n) => `Exercise ${n}: `,
       sourceNote: (exercise) =>
         exercise ? `src/pokazivac.cpp with exercise ${exercise.number}'s change` : "src/pokazivac.cpp",
-      intro:
-        "A real run of the program under gdb, one line at a time. Step with the buttons or the slider; " +
-        "← and → step too, and Home and End on a step button.",
+      intro: "A real run of the program under gdb, one line at a time.",
+      keys: "Step with the buttons or the slider; ← and → step too, and Home and End on a step button.",
       otherLanguage: "Hrvatski",
-      lesson: "← Back to the lesson: Watching it run",
+      pages: "The step-by-step pages",
+      lesson: (chapter) => `← Back to the lesson: ${chapter}`,
+      previous: "Previous page:",
+      nextPage: "Next page:",
       controls: "Steps",
       first: "First",
       back: "← Back",
@@ -27,8 +36,11 @@
       questions: "Ask me questions",
       stepOf: (n, m) => `Step ${n} of ${m}`,
       source: "Source",
+      lineNumber: (n) => `line ${n}`,
       legend: "▶ the line about to run · ✓ the line that just ran · ▷ a call still running · ✗ the line a signal stopped",
-      markers: { current: "about to run", ran: "just ran", waiting: "a call still running", fault: "stopped by a signal" },
+      markers: { current: "the line about to run", ran: "the line that just ran", waiting: "a call still running", fault: "the line a signal stopped" },
+      checkerFile: (file) => [file, ": the exercise check's code, which calls your function"],
+      learnerFile: (file) => [file, ": your file"],
       stillRunning: (line, text, f, callee) => [f, `, line ${line}: `, text, " (the call of ", callee, " is still running)"],
       stack: "Stack",
       stackNote:
@@ -36,10 +48,10 @@
         "way: the lowest address at the top. A new frame takes lower addresses than its caller's, so it is " +
         "drawn above it.",
       frame: (f) => ["frame of ", f],
-      running: (line) => `running: line ${line}`,
-      stoppedAt: (line, signal) => `stopped by ${signal} at line ${line}`,
+      running: (line) => `running line ${line}`,
+      stoppedAt: (line, signal) => `the signal ${signal} stopped the program at line ${line}`,
       waitingFor: (line, f) => [`waiting at line ${line} for `, f, " to return"],
-      newFrame: "new: just called",
+      newFrame: "new frame: just called",
       endedFrame: (f) => [f, " has returned: this frame is gone from the stack"],
       output: "Output so far",
       noOutput: "(nothing yet)",
@@ -53,14 +65,16 @@
         "505, hexadecimal 1F9, is the bytes F9 01 00 00. " +
         "The rows run from the lowest address at the top, as the stack does.",
       addressNote: (where) =>
-        `The addresses are this run's, under gdb: here broj (A) is at ${where}. Each page runs its own ` +
+        `The addresses are this run's: here broj (A) is at ${where}. Each page runs its own ` +
         "program, and the compiler gives each function's frame the room its own code needs, so on another " +
-        "page broj may be at another address. Under gdb, which empties the environment, one program gets " +
-        "the same addresses on every run; run on its own, it gets a stack at a new place each time, and so " +
-        "prints another address.",
+        "page broj may be at another address. The trace runs the program under gdb with no environment " +
+        "variables, so one program gets the same addresses on every run; run on its own, it gets a stack " +
+        "at a new place each time, and so prints another address.",
       address: "address",
       bytes: (n) => (n === 1 ? "1 byte" : `${n} bytes`),
       gap: (n) => (n === 1 ? "1 byte not shown" : `${n} bytes not shown`),
+      bytesOf: (name, frame) => `The bytes of ${name} (${frame}), by address`,
+      byteAt: "byte",
       notSet: "not initialized yet",
       was: (v) => `changed, was ${v}`,
       justSet: "just initialized",
@@ -70,17 +84,17 @@
       pointsTo: (name) => `points to ${name}`,
       pointsElsewhere: "points to no variable shown here",
       pointsNowhere: "the null pointer: points to no variable",
-      dangles: (name, f) => `dangles: points to where ${name} of ${f} was`,
+      dangles: (name, f) => `a dangling pointer: points to where ${name} of ${f} was`,
       goneVariable: (value, f) => `held ${value} when ${f} returned; this memory is free for the next call`,
       reused: (name, f) => `its bytes are now part of ${name} of ${f}`,
       builtBy: (compiler) => `This run's program was built by ${compiler} -g -O0, not by g++ as the other pages' are.`,
       namesAlso: (name) => `another name for ${name}`,
-      cell: (label) => `byte at ${label}`,
-      // The caption's sentences.
+      // The caption's sentences. s is the subject: lineSubject or sameLine.
       started: (f) => ["The program has started: ", f, " is running."],
       nextLine: (line, text, f) => ["Next to run, in ", f, `: line ${line} `, text, "."],
-      ranLine: (line, text) => ["Line ", String(line), " ", text],
-      called: (f, caller) => [" called ", f, ": its new frame is on the stack, above that of ", caller, "."],
+      lineSubject: (line, text) => [`Line ${line} `, text],
+      sameLine: "The same line",
+      called: (s, f, caller) => [s, " called ", f, ": its new frame is on the stack, above that of ", caller, "."],
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, the address of `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, the address of no variable shown here.`],
@@ -89,72 +103,90 @@
         reference: (r, target) => [r, " is another name for ", target, ": it has no address of its own."],
         copy: (v, value) => [v, ` = ${value}, a copy of the value, in bytes of its own.`],
       },
-      returned: (f, caller, line) =>
-        [" ended ", f, ": its frame is gone from the stack, and ", caller, ` goes on after line ${line}.`],
-      stored: (value, where, target, from, to, pointer) =>
-        [` stored ${value} at ${where}, which is `, target, ` (${from} → ${to}): `, pointer, ` holds ${where}.`],
-      storedThrough: (value, target, from, to, reference) =>
-        [` stored ${value} in `, target, ` (${from} → ${to}): `, reference, " is another name for ", target, "."],
-      changed: (name, from, to) => [" changed ", name, `: ${from} → ${to}.`],
-      storedDangling: (pointer, where, target, f, name, from, to) =>
-        [" stored through ", pointer, ` at ${where}, where `, target, " of ", f, " was; those bytes are now part of ", name, `, which changed: ${from} → ${to}.`],
-      initialized: (name, to) => [" initialized ", name, ` to ${to}.`],
-      initializedPointer: (name, to, target) => [" initialized ", name, ` to ${to}, the address of `, target, "."],
-      initializedDangling: (name, to, target, f) =>
-        [" initialized ", name, ` to ${to}, where `, target, " of ", f, " was: that frame is gone, so ", name, " dangles."],
-      wrote: (n, text) => [` wrote output line ${n}: `, text, "."],
-      also: "It also",
-      nothing: " ran and changed nothing shown here.",
+      returned: (s, f, caller, line) =>
+        [s, " ended ", f, ": its frame is gone from the stack, and ", caller, ` goes on after line ${line}.`],
+      stored: (s, value, where, target, from, to, pointer) =>
+        [s, ` stored ${value} at ${where}, which is `, target, ` (${from} → ${to}): `, pointer, ` holds ${where}.`],
+      storedThrough: (s, value, target, from, to, reference) =>
+        [s, ` stored ${value} in `, target, ` (${from} → ${to}): `, reference, " is another name for ", target, "."],
+      changed: (s, name, from, to) => [s, " changed ", name, `: ${from} → ${to}.`],
+      storedDangling: (s, pointer, where, target, f, name, from, to) =>
+        [s, " stored through ", pointer, ` at ${where}, where `, target, " of ", f, " was; those bytes are now part of ", name, `, which changed: ${from} → ${to}.`],
+      initialized: (s, name, to) => [s, " initialized ", name, ` to ${to}.`],
+      initializedPointer: (s, name, to, target) => [s, " initialized ", name, ` to ${to}, the address of `, target, "."],
+      initializedDangling: (s, name, to, target, f) =>
+        [s, " initialized ", name, ` to ${to}, where `, target, " of ", f, " was: that frame is gone, so ", name, " dangles."],
+      wrote: (s, n, text) => [s, ` wrote output line ${n}: `, text, "."],
+      readDangling: (p, value, ghost, f) =>
+        [p, ` dangles, so reading through it is undefined behaviour. This time it gave ${value}, the value `, ghost, " held when ", f,
+          " returned: nothing has written to that memory since, and memory a call gives back keeps its bytes until another call takes it. It seems to work, and nothing promises it will."],
+      readDanglingOther: (p, value, was, ghost, f) =>
+        [p, ` dangles, so reading through it is undefined behaviour. This time it gave ${value}, not the ${was} that `, ghost, " held when ", f,
+          " returned: calls made since then have put their frames on that memory and left their own bytes there."],
+      nothing: (s) => [s, " ran and changed nothing shown here."],
       programEnded: (status) => `The program has ended with exit status ${status}: no frame is left on the stack.`,
-      signalled: (signal) =>
-        [` made the system stop the program with the signal ${signal} (${SIGNALS[signal]?.en ?? signal}): the line did not finish, and nothing was stored.`],
-      throughNull: (p) => [p, " holds 0x0, the null pointer, and address 0 belongs to no variable: a store through it must not be made."],
-      neverFinishes: (line) => `Line ${line} never finishes: the signal ends the program.`,
+      signalled: (line, text, signal, meaning) => meaning
+        ? [`Line ${line} `, text, ` did not finish: the system stopped the program with the signal ${signal} (${meaning}), and nothing was stored.`]
+        : [`Line ${line} `, text, ` did not finish: the system stopped the program with the signal ${signal}, and nothing was stored.`],
+      throughNull: (p) => [p, " holds 0x0, the null pointer, and address 0 belongs to no variable: nothing may be stored through a null pointer."],
       killed: (signal) =>
-        `The signal ${signal} has ended the program: the lines it had not yet run never ran, nothing more was printed, and it returned no exit status.`,
+        `The signal ${signal} has ended the program: no line after the one it stopped ran, nothing more was printed, and the program returned no exit status.`,
       askSignal: (line) => [`What will happen when line ${line} runs?`],
       answerSignal: (signal) => [`Answer: the system stops the program with ${signal}.`],
-      ended: (f, status) => [" ended ", f, `, and with it the program: exit status ${status}.`],
+      ended: (s, f, status) => [s, " ended ", f, `, and with it the program: exit status ${status}.`],
       question: "Question (you may skip it): ",
       answeredNext: " The next step answers it.",
       askCall: (p, f) => ["When ", f, " is called, what will ", p, " hold?"],
+      askCallReference: (r, f) => ["When ", f, " is called, which variable will ", r, " be another name for?"],
       askValue: (name, line) => ["What will ", name, ` be after line ${line} runs?`],
       askPrint: (line) => [`What will line ${line} print?`],
       answer: (name, value) => ["Answer: ", name, ` = ${value}.`],
+      answerReference: (r, target) => ["Answer: ", r, " is another name for ", target, "."],
       answerPrint: (text) => ["Answer: it prints ", text, "."],
       own: (file, call, before) =>
-        ["A run of your own file, ", file, ", under gdb, in the case the exercise check found wrong: ",
-          call, " with ", before, ". The check's driver (driver.cpp) makes the call, as main; your function runs as you wrote it."],
+        ["A run of your own file, ", file, ", under gdb, in the case where the exercise check found a mistake: the call ",
+          call, ", with ", before, " before it. The check's own code (driver.cpp) makes the call, in its main; your function runs as you wrote it."],
+      ownCase: (expected, found) => [`The check expected: ${expected}. What it found: ${found}`],
       ownStopped: (stopped) =>
         stopped.steps ? `The run was stopped after ${stopped.steps} steps, and this page shows those: does the function ever end?`
           : stopped.total ? `The run was stopped after ${stopped.total} seconds, and this page shows the steps it took: does the function ever end?`
           : `The run was stopped after a line ran for more than ${stopped.seconds} seconds, and this page shows the steps before it: an endless loop is the usual cause.`,
-      missing: (file) =>
-        [`This page's run, ${file}, did not load: it is missing or broken beside the page. `,
-          "Make it again with ", "python3 tools/update.py", ". Until then, here is what the page shows without JavaScript."],
+      missing: (file, command) =>
+        [`This page's run, ${file}, did not load: the file beside the page is missing or broken. `,
+          "Make it again with ", command, ". Until then, here is what the page shows in place of the steps."],
     },
     hr: {
       heading: "pokazivac, korak po korak",
       program: "Program",
       exercise: (n) => `Vježba ${n}: `,
+      run: (run) => `, ${run}`,
+      task: (n) => `Zadatak ${n}: `,
       sourceNote: (exercise) =>
         exercise ? `src/pokazivac.cpp s izmjenom iz vježbe ${exercise.number}` : "src/pokazivac.cpp",
-      intro:
-        "Stvarno izvođenje programa u gdb-u, redak po redak. Korake birate gumbima ili klizačem; " +
-        "korak mijenjaju i tipke ← i →, a na gumbu koraka i Home i End.",
+      intro: "Stvarno izvođenje programa u gdb-u, redak po redak.",
+      keys: "Korake birate gumbima ili klizačem; korak mijenjaju i tipke ← i →, a na gumbu koraka i tipke Home i End.",
       otherLanguage: "English",
-      lesson: "← Natrag na lekciju: Izvođenje korak po korak",
+      pages: "Stranice korak po korak",
+      lesson: (chapter) => `← Natrag na lekciju: ${chapter}`,
+      previous: "Prethodna stranica:",
+      nextPage: "Sljedeća stranica:",
       controls: "Koraci",
       first: "Prvi",
       back: "← Natrag",
       next: "Dalje →",
       last: "Posljednji",
       slider: "Korak",
-      questions: "Postavljaj mi pitanja",
+      questions: "Postavljajte mi pitanja",
       stepOf: (n, m) => `Korak ${n} od ${m}`,
       source: "Izvorni kod",
-      legend: "▶ redak koji se sljedeći izvodi · ✓ redak koji se upravo izveo · ▷ poziv koji još traje · ✗ redak koji je zaustavio signal",
-      markers: { current: "sljedeći se izvodi", ran: "upravo se izveo", waiting: "poziv koji još traje", fault: "zaustavljen signalom" },
+      lineNumber: (n) => `redak ${n}`,
+      legend: "▶ redak koji se sljedeći izvodi · ✓ redak koji se upravo izveo · ▷ poziv koji još traje · ✗ redak na kojem je signal zaustavio program",
+      markers: {
+        current: "redak koji se sljedeći izvodi", ran: "redak koji se upravo izveo",
+        waiting: "poziv koji još traje", fault: "redak na kojem je signal zaustavio program",
+      },
+      checkerFile: (file) => [file, ": kod provjere zadataka, koji poziva vašu funkciju"],
+      learnerFile: (file) => [file, ": vaša datoteka"],
       stillRunning: (line, text, f, callee) => ["funkcija ", f, `, redak ${line}: `, text, " (poziv funkcije ", callee, " još traje)"],
       stack: "Stog",
       stackNote:
@@ -162,10 +194,10 @@
         "poredani su jednako: najniža adresa je na vrhu. Novi okvir zauzima niže adrese od okvira funkcije " +
         "koja ga je pozvala, pa je nacrtan iznad njega.",
       frame: (f) => ["okvir funkcije ", f],
-      running: (line) => `izvodi se: redak ${line}`,
-      stoppedAt: (line, signal) => `zaustavljena signalom ${signal} u retku ${line}`,
-      waitingFor: (line, f) => [`čeka u retku ${line} da `, f, " završi"],
-      newFrame: "novo: upravo pozvana",
+      running: (line) => `izvodi se redak ${line}`,
+      stoppedAt: (line, signal) => `signal ${signal} zaustavio je program u retku ${line}`,
+      waitingFor: (line, f) => [`u retku ${line} čeka da funkcija `, f, " završi"],
+      newFrame: "novi okvir: funkcija je upravo pozvana",
       endedFrame: (f) => ["funkcija ", f, " je završila: ovog okvira više nema na stogu"],
       output: "Dosadašnji ispis",
       noOutput: "(još ništa)",
@@ -179,33 +211,35 @@
         "(poredak bajtova little-endian): 505, heksadekadski 1F9, zapisuje se bajtovima F9 01 00 00. " +
         "Retci idu od najniže adrese na vrhu, kao i na stogu.",
       addressNote: (where) =>
-        `Adrese su adrese ovog izvođenja u gdb-u: ovdje je broj (A) na adresi ${where}. Svaka stranica ` +
+        `Adrese su adrese ovog izvođenja: ovdje je varijabla broj (A) na adresi ${where}. Svaka stranica ` +
         "izvodi svoj program, a prevoditelj svakom okviru funkcije daje onoliko mjesta koliko treba njezin " +
-        "kod, pa na drugoj stranici broj može biti na drugoj adresi. U gdb-u, koji prazni okolinu, isti " +
-        "program pri svakom izvođenju dobiva iste adrese; pokrenut sam, svaki put dobiva stog na drugom " +
-        "mjestu, pa ispisuje drugu adresu.",
+        "kod, pa na drugoj stranici varijabla broj može biti na drugoj adresi. Trag se snima u gdb-u bez " +
+        "varijabli okruženja, pa isti program pri svakom izvođenju dobiva iste adrese; pokrenut sam, " +
+        "program svaki put dobiva stog na drugom mjestu i zato ispisuje drugu adresu.",
       address: "adresa",
       bytes: (n) => `${n} ${bajtova(n)}`,
       gap: (n) => `${n} ${nijePrikazano(n)}`,
-      notSet: "još nije inicijalizirana",
-      was: (v) => `promijenjeno, prije: ${v}`,
-      justSet: "upravo inicijalizirana",
-      byteWas: (b) => `prije: ${b}`,
-      bytesChanged: (was) => `promijenjeni bajtovi; prije su bili ${was}`,
-      held: (v) => `u memoriji je zatečeno ${v}`,
-      pointsTo: (name) => `pokazuje na ${name}`,
+      bytesOf: (name, frame) => `Bajtovi varijable ${name} (${frame}), po adresama`,
+      byteAt: "bajt",
+      notSet: "varijabla još nije inicijalizirana",
+      was: (v) => `nova vrijednost; prije je bila ${v}`,
+      justSet: "varijabla je upravo inicijalizirana",
+      byteWas: (b) => `prije ${b}`,
+      bytesChanged: (was) => `bajtovi su promijenjeni; prije su bili ${was}`,
+      held: (v) => `u memoriji je zatečena vrijednost ${v}`,
+      pointsTo: (name) => `pokazuje na varijablu ${name}`,
       pointsElsewhere: "ne pokazuje ni na jednu prikazanu varijablu",
       pointsNowhere: "nul-pokazivač: ne pokazuje ni na jednu varijablu",
-      dangles: (name, f) => `viseći: pokazuje na mjesto na kojem je bila varijabla ${name} funkcije ${f}`,
-      goneVariable: (value, f) => `sadržavala je ${value} kad je funkcija ${f} završila; ta je memorija slobodna za sljedeći poziv`,
+      dangles: (name, f) => `viseći pokazivač: pokazuje na mjesto na kojem je bila varijabla ${name} funkcije ${f}`,
+      goneVariable: (value, f) => `varijabla je sadržavala ${value} kad je funkcija ${f} završila; ta je memorija slobodna za sljedeći poziv`,
       reused: (name, f) => `njezini su bajtovi sada dio varijable ${name} funkcije ${f}`,
       builtBy: (compiler) => `Program ovog izvođenja preveo je ${compiler} -g -O0, a ne g++ kao programe ostalih stranica.`,
-      namesAlso: (name) => `drugo ime za ${name}`,
-      cell: (label) => `bajt na adresi ${label}`,
+      namesAlso: (name) => `drugo ime za varijablu ${name}`,
       started: (f) => ["Program je pokrenut: izvodi se funkcija ", f, "."],
-      nextLine: (line, text, f) => ["Sljedeći se izvodi, u funkciji ", f, `, redak ${line} `, text, "."],
-      ranLine: (line, text) => ["Redak ", String(line), " ", text],
-      called: (f, caller) => [" pozvao je funkciju ", f, ": njezin je novi okvir na stogu, iznad okvira funkcije ", caller, "."],
+      nextLine: (line, text, f) => [`Sljedeći se izvodi redak ${line} `, text, " u funkciji ", f, "."],
+      lineSubject: (line, text) => [`Redak ${line} `, text],
+      sameLine: "Isti redak",
+      called: (s, f, caller) => [s, " pozvao je funkciju ", f, ": njezin je novi okvir na stogu, iznad okvira funkcije ", caller, "."],
       received: {
         pointer: (p, value, target) => [p, ` = ${value}, adresa varijable `, target, "."],
         nowhere: (p, value) => [p, ` = ${value}, adresa nijedne prikazane varijable.`],
@@ -214,52 +248,61 @@
         reference: (r, target) => [r, " je drugo ime za varijablu ", target, ": nema vlastitu adresu."],
         copy: (v, value) => [v, ` = ${value}: kopija vrijednosti, u vlastitim bajtovima.`],
       },
-      returned: (f, caller, line) =>
-        [" završio je funkciju ", f, ": njezina okvira više nema na stogu, a funkcija ", caller, ` nastavlja iza retka ${line}.`],
-      stored: (value, where, target, from, to, pointer) =>
-        [` upisao je ${value} na adresu ${where}, a to je varijabla `, target, ` (${from} → ${to}): `, pointer, ` sadrži ${where}.`],
-      storedThrough: (value, target, from, to, reference) =>
-        [` upisao je ${value} u varijablu `, target, ` (${from} → ${to}): `, reference, " je drugo ime za ", target, "."],
-      changed: (name, from, to) => [" promijenio je varijablu ", name, `: ${from} → ${to}.`],
-      storedDangling: (pointer, where, target, f, name, from, to) =>
-        [" upisao je preko pokazivača ", pointer, ` na adresu ${where}, na kojoj je bila varijabla `, target, " funkcije ", f,
+      returned: (s, f, caller, line) =>
+        [s, " završio je funkciju ", f, ": njezina okvira više nema na stogu, a funkcija ", caller, ` nastavlja iza retka ${line}.`],
+      stored: (s, value, where, target, from, to, pointer) =>
+        [s, ` upisao je ${value} na adresu ${where}, a to je varijabla `, target, ` (${from} → ${to}): pokazivač `, pointer, ` sadrži ${where}.`],
+      storedThrough: (s, value, target, from, to, reference) =>
+        [s, ` upisao je ${value} u varijablu `, target, ` (${from} → ${to}): `, reference, " je drugo ime za tu varijablu."],
+      changed: (s, name, from, to) => [s, " promijenio je varijablu ", name, `: ${from} → ${to}.`],
+      storedDangling: (s, pointer, where, target, f, name, from, to) =>
+        [s, " upisao je preko pokazivača ", pointer, ` na adresu ${where}, na kojoj je bila varijabla `, target, " funkcije ", f,
           "; ti su bajtovi sada dio varijable ", name, `, koja se promijenila: ${from} → ${to}.`],
-      initialized: (name, to) => [" inicijalizirao je varijablu ", name, ` vrijednošću ${to}.`],
-      initializedPointer: (name, to, target) =>
-        [" inicijalizirao je pokazivač ", name, ` adresom ${to}, adresom varijable `, target, "."],
-      initializedDangling: (name, to, target, f) =>
-        [" inicijalizirao je pokazivač ", name, ` adresom ${to}, na kojoj je bila varijabla `, target, " funkcije ", f,
+      initialized: (s, name, to) => [s, " inicijalizirao je varijablu ", name, ` vrijednošću ${to}.`],
+      initializedPointer: (s, name, to, target) =>
+        [s, " inicijalizirao je pokazivač ", name, ` adresom ${to}, to jest adresom varijable `, target, "."],
+      initializedDangling: (s, name, to, target, f) =>
+        [s, " inicijalizirao je pokazivač ", name, ` adresom ${to}, na kojoj je bila varijabla `, target, " funkcije ", f,
           ": tog okvira više nema, pa je ", name, " viseći pokazivač."],
-      wrote: (n, text) => [` ispisao je ${n}. redak ispisa: `, text, "."],
-      also: "Usto je",
-      nothing: " izveo se, a ništa od prikazanog nije promijenio.",
+      wrote: (s, n, text) => [s, ` ispisao je ${n}. redak ispisa: `, text, "."],
+      readDangling: (p, value, ghost, f) =>
+        ["Pokazivač ", p, ` je viseći, pa je čitanje preko njega nedefinirano ponašanje. Ovaj je put dalo ${value}, vrijednost koju je varijabla `,
+          ghost, " imala kad je funkcija ", f, " završila: otada ništa nije pisalo u tu memoriju, a memorija koju poziv vrati zadržava svoje bajtove " +
+          "dok je ne zauzme sljedeći poziv. Čini se da radi, ali to ništa ne jamči."],
+      readDanglingOther: (p, value, was, ghost, f) =>
+        ["Pokazivač ", p, ` je viseći, pa je čitanje preko njega nedefinirano ponašanje. Ovaj je put dalo ${value}, a ne ${was}, koliko je varijabla `,
+          ghost, " imala kad je funkcija ", f, " završila: pozivi nakon toga zauzeli su tu memoriju svojim okvirima i ostavili u njoj svoje bajtove."],
+      nothing: (s) => [s, " izveo se, a ništa od prikazanoga nije promijenio."],
       programEnded: (status) => `Program je završio s izlaznim statusom ${status}: na stogu nije ostao nijedan okvir.`,
-      signalled: (signal) =>
-        [` natjerao je sustav da zaustavi program signalom ${signal} (${SIGNALS[signal]?.hr ?? signal}): redak se nije izveo do kraja i ništa nije upisano.`],
-      throughNull: (p) => [p, " sadrži 0x0, nul-pokazivač, a adresa 0 ne pripada nijednoj varijabli: preko nje se ne smije upisivati."],
-      neverFinishes: (line) => `Redak ${line} nikad ne završava: signal završava program.`,
+      signalled: (line, text, signal, meaning) => meaning
+        ? [`Redak ${line} `, text, ` nije se izveo do kraja: sustav je zaustavio program signalom ${signal} (${meaning}) i ništa nije upisano.`]
+        : [`Redak ${line} `, text, ` nije se izveo do kraja: sustav je zaustavio program signalom ${signal} i ništa nije upisano.`],
+      throughNull: (p) => ["Pokazivač ", p, " sadrži 0x0, nul-pokazivač, a adresa 0 ne pripada nijednoj varijabli: preko nul-pokazivača ne smije se ništa upisati."],
       killed: (signal) =>
-        `Signal ${signal} završio je program: retci koji se još nisu izveli nikad se nisu izveli, ništa više nije ispisano i program nije vratio izlazni status.`,
+        `Signal ${signal} prekinuo je program: nakon retka na kojem ga je zaustavio nije se izveo nijedan redak, ništa se više nije ispisalo i program nije vratio izlazni status.`,
       askSignal: (line) => [`Što će se dogoditi kad se izvede redak ${line}?`],
       answerSignal: (signal) => [`Odgovor: sustav zaustavlja program signalom ${signal}.`],
-      ended: (f, status) => [" završio je funkciju ", f, `, a time i program: izlazni status je ${status}.`],
+      ended: (s, f, status) => [s, " završio je funkciju ", f, `, a time i program: izlazni status je ${status}.`],
       question: "Pitanje (možete ga preskočiti): ",
       answeredNext: " Odgovor je u sljedećem koraku.",
-      askCall: (p, f) => ["Kad se pozove funkcija ", f, ", što će sadržavati ", p, "?"],
-      askValue: (name, line) => ["Koliko će iznositi ", name, ` nakon što se izvede redak ${line}?`],
+      askCall: (p, f) => ["Kad se pozove funkcija ", f, ", što će sadržavati parametar ", p, "?"],
+      askCallReference: (r, f) => ["Kad se pozove funkcija ", f, ", za koju će varijablu parametar ", r, " biti drugo ime?"],
+      askValue: (name, line) => ["Koju će vrijednost imati varijabla ", name, ` nakon što se izvede redak ${line}?`],
       askPrint: (line) => [`Što će ispisati redak ${line}?`],
       answer: (name, value) => ["Odgovor: ", name, ` = ${value}.`],
+      answerReference: (r, target) => ["Odgovor: ", r, " je drugo ime za varijablu ", target, "."],
       answerPrint: (text) => ["Odgovor: ispisuje ", text, "."],
       own: (file, call, before) =>
-        ["Izvođenje vaše datoteke ", file, " u gdb-u, u testnom primjeru koji je provjera vježbi našla pogrešnim: ",
-          call, " uz ", before, ". Poziv obavlja program provjere (driver.cpp), kao main; vaša se funkcija izvodi onako kako ste je napisali."],
+        ["Ovo je izvođenje vaše datoteke ", file, " u gdb-u, u testnom primjeru u kojem je provjera zadataka našla pogrešku: poziv ",
+          call, ", a prije poziva ", before, ". Poziv obavlja kod provjere (driver.cpp), u svojoj funkciji main; vaša se funkcija izvodi onako kako ste je napisali."],
+      ownCase: (expected, found) => [`Provjera je očekivala: ${expected}. Što je našla: ${found}`],
       ownStopped: (stopped) =>
         stopped.steps ? `Izvođenje je zaustavljeno nakon ${stopped.steps} koraka i ova stranica prikazuje te korake: završava li funkcija ikad?`
           : stopped.total ? `Izvođenje je zaustavljeno nakon ${stopped.total} sekundi i ova stranica prikazuje korake do tada: završava li funkcija ikad?`
           : `Izvođenje je zaustavljeno nakon što se jedan redak izvodio dulje od ${stopped.seconds} sekunde, a ova stranica prikazuje korake prije njega: uzrok je obično beskonačna petlja.`,
-      missing: (file) =>
-        [`Izvođenje koje ova stranica prikazuje, ${file}, nije se učitalo: pokraj stranice nedostaje ili je oštećeno. `,
-          "Ponovno ga napravite naredbom ", "python3 tools/update.py", ". Dotad je ovdje ono što stranica prikazuje bez JavaScripta."],
+      missing: (file, command) =>
+        [`Izvođenje ove stranice, ${file}, nije se učitalo: datoteka pokraj stranice nedostaje ili je oštećena. `,
+          "Ponovno je napravite naredbom ", command, ". Dotad je ovdje ono što stranica prikazuje umjesto koraka."],
     },
   };
 
@@ -275,13 +318,16 @@
     ({ one: "bajt nije prikazan", few: "bajta nisu prikazana", many: "bajtova nije prikazano" })[countForm(n)];
 
   // What a signal's name means, for the ones a run of these pages may get.
-  const SIGNALS = { SIGSEGV: { en: "a segmentation fault", hr: "segmentacijska greška" } };
+  const SIGNALS = {
+    SIGSEGV: { en: "a segmentation fault", hr: "pogreška segmentacije" },
+    SIGFPE: { en: "an arithmetic error, such as an integer division by zero", hr: "aritmetička pogreška, primjerice cjelobrojno dijeljenje nulom" },
+    SIGBUS: { en: "a bus error", hr: "pogreška sabirnice" },
+    SIGILL: { en: "an illegal instruction", hr: "nedopuštena instrukcija" },
+    SIGABRT: { en: "the program aborted itself", hr: "program se sam prekinuo" },
+  };
 
   // The names the READMEs give these addresses.
   const LETTERS = { broj: "A", pokBroj: "P" };
-  // The step pages, in the order the lesson reaches them; each trace says
-  // which exercise its page shows.
-  const PAGES = ["pokazivac", "by-value", "by-reference", "null", "dangling"];
 
   const lang = document.documentElement.lang === "hr" ? "hr" : "en";
   const t = TEXT[lang];
@@ -294,7 +340,7 @@
       if (key === "class") made.className = value;
       else made.setAttribute(key, value);
     }
-    for (const child of children.flat()) {
+    for (const child of children.flat(Infinity)) {
       if (child !== null && child !== undefined && child !== false) {
         // A sentence may name the same code twice: the second is a copy.
         if (typeof child === "string") made.append(document.createTextNode(child));
@@ -308,6 +354,12 @@
     return element("code", {}, text);
   }
 
+  // A line the program printed: Croatian, and so marked on an English page.
+  // What a learner's code prints on the check's page may be in any language.
+  function outputCode(text) {
+    return element("code", lang === "en" && !window.TRACE?.own ? { lang: "hr" } : {}, text);
+  }
+
   // A title as its Markdown writes it: `code` shows as code.
   function titleParts(text) {
     return text.split("`").map((part, i) => (i % 2 === 1 ? code(part) : part));
@@ -315,7 +367,9 @@
 
   // The page's title: the exercise's, or the program's.
   function pageTitle(exercise) {
-    return exercise ? [t.exercise(exercise.number), ...titleParts(exercise.title[lang])] : [t.program];
+    if (!exercise) return [t.program];
+    return [(trace?.own ? t.task : t.exercise)(exercise.number), ...titleParts(exercise.title[lang]),
+      exercise.run ? t.run(exercise.run[lang]) : ""];
   }
 
   function svg(tag, attributes, ...children) {
@@ -331,10 +385,11 @@
     const fallback = document.querySelector("noscript");
     const shown = element("div", {});
     shown.innerHTML = fallback ? fallback.textContent : "";
-    const said = t.missing(`${pageName}.trace.js`);
-    said[2] = code(said[2]);
+    // JavaScript is on here: the words that say it is off are left out.
+    for (const off of shown.querySelectorAll(".noscript-off")) off.remove();
     const main = shown.querySelector("main") || element("main", {});
-    main.prepend(element("p", { class: "missing", role: "alert" }, said));
+    main.prepend(element("p", { class: "missing", role: "alert" },
+      t.missing(`${pageName}.trace.js`, code("python3 tools/update.py"))));
     document.body.append(main);
     return;
   }
@@ -347,37 +402,24 @@
   document.title = `${titleText(pageTitle(trace.exercise))} · ${t.heading}`;
   const otherLang = lang === "en" ? "hr" : "en";
   const languageLink = element("a", { href: pageFile(pageName, otherLang), hreflang: otherLang, lang: otherLang }, t.otherLanguage);
+  // The lesson, the pages in the lesson's order (trace.pages; none on the
+  // check's own page, which lies in the build folder) and the other language.
   const nav = element("nav", { "aria-label": t.heading });
-  const pageLinks = element("ul", {});
-  // A page the exercise check made lies in the build folder, away from the others.
-  for (const name of trace.own ? [] : PAGES) {
-    pageLinks.append(element("li", { "data-page": name },
-      name === pageName
-        ? element("strong", { "aria-current": "page" }, pageTitle(trace.exercise))
-        : element("a", { href: pageFile(name, lang) }, name)));
+  nav.append(element("a", { href: trace.lesson[lang].href, class: "lesson" }, t.lesson(trace.lesson[lang].title)));
+  const pages = trace.pages || [];
+  if (pages.length > 0) {
+    nav.append(element("ul", { "aria-label": t.pages }, pages.map(({ name, exercise }) =>
+      element("li", { "data-page": name },
+        name === pageName
+          ? element("strong", { "aria-current": "page" }, pageTitle(exercise))
+          : element("a", { href: pageFile(name, lang) }, pageTitle(exercise))))));
   }
-  // The lesson's chapter that lists these pages, in the page's language.
-  const lessonLink = element("a", { href: lang === "en" ? "../watching.md" : "../watching.hr.md" }, t.lesson);
-  if (trace.own) nav.append(languageLink);
-  else nav.append(pageLinks, languageLink, lessonLink);
-
-  // The other pages' titles, from their traces: each is loaded in turn, read
-  // and put back, so that window.TRACE stays this page's.
-  async function nameOtherPages() {
-    for (const name of trace.own ? [] : PAGES.filter((other) => other !== pageName)) {
-      const other = await new Promise((resolve) => {
-        const script = element("script", { src: `${name}.trace.js` });
-        script.addEventListener("load", () => {
-          const loaded = window.TRACE;
-          window.TRACE = trace;
-          resolve(loaded);
-        });
-        script.addEventListener("error", () => resolve(null));
-        document.head.append(script);
-      });
-      if (other) nav.querySelector(`[data-page="${name}"] a`).replaceChildren(...pageTitle(other.exercise));
-    }
-  }
+  nav.append(languageLink);
+  // The previous and the next page, under the step.
+  const at = pages.findIndex(({ name }) => name === pageName);
+  const pager = element("nav", { class: "pager", "aria-label": t.pages },
+    [[t.previous, pages[at - 1]], [t.nextPage, pages[at + 1]]].filter(([, shown]) => at >= 0 && shown)
+      .map(([said, shown]) => element("p", {}, said, " ", element("a", { href: pageFile(shown.name, lang) }, pageTitle(shown.exercise)))));
 
   const buttons = {
     first: element("button", { type: "button", id: "first" }, t.first),
@@ -392,6 +434,11 @@
   const counter = element("span", { class: "counter", id: "counter" });
   const asking = element("input", { type: "checkbox", id: "questions", checked: "" });
   const caption = element("p", { class: "caption", id: "caption", "aria-live": "polite" });
+  // The four buttons are one group, which a narrow screen keeps on one row.
+  const controls = element("div", { class: "controls", role: "group", "aria-label": t.controls },
+    element("div", { class: "buttons" }, stepButtons),
+    counter, slider,
+    element("label", { class: "asking" }, asking, " ", t.questions));
 
   // Where a line's comment starts, outside any string or character literal;
   // -1 where it has none.
@@ -432,17 +479,42 @@
   // a comment, or one indent deeper than code: no line is cut, and its
   // number still stands beside its first row alone. A comment after code
   // moves to the next row whole rather than leave its // behind.
-  function sourceLine(text) {
+  // The program's string literals are Croatian, and so marked on an English
+  // page; a comment in English (commentLang) is marked so on a Croatian one.
+  function sourceLine(text, commentLang) {
     const indent = text.length - text.trimStart().length;
     const comment = commentStart(text);
     const hang = indent + (comment === indent ? 3 : 4);
     const line = element("code", { style: `--hang: ${hang}ch` });
+    const marked = commentLang && commentLang !== lang ? { lang: commentLang } : {};
+    const code = comment === -1 ? text : text.slice(0, comment);
+    line.append(...withLiterals(code));
     if (comment > indent) {
-      line.append(text.slice(0, comment), element("span", { class: "comment" }, text.slice(comment)));
-    } else {
-      line.append(text || " ");
+      line.append(element("span", { class: "comment", ...marked }, text.slice(comment)));
+    } else if (comment === indent) {
+      line.append(element("span", marked, text.slice(comment)));
+    } else if (!text) {
+      line.append(" ");
     }
     return line;
+  }
+
+  // Code with each string literal in a span marked as Croatian, on an English
+  // page of the program (the check's code prints no Croatian).
+  function withLiterals(text) {
+    if (lang === "hr" || trace.own) return [text];
+    const parts = [];
+    let start = 0;
+    for (let i = 0; i < text.length; i += 1) {
+      if (text[i] !== '"') continue;
+      let end = i + 1;
+      while (end < text.length && text[end] !== '"') end += text[end] === "\\" ? 2 : 1;
+      parts.push(text.slice(start, i), element("span", { lang: "hr" }, text.slice(i, end + 1)));
+      start = end + 1;
+      i = end;
+    }
+    parts.push(text.slice(start));
+    return parts.filter((part) => part !== "");
   }
 
   const sourceList = element(trace.files ? "div" : "ol", { class: trace.files ? "source-files" : "source" });
@@ -450,14 +522,21 @@
   source.forEach((text, index) => {
     const file = (trace.files || []).find((part) => part.first === index + 1);
     if (file) {
-      sourcePart = element("ol", { class: "source" });
-      sourceList.append(element("p", { class: "file-name" }, code(file.name)), sourcePart);
+      sourcePart = element("ol", { class: "source", start: String(lineNumber(index + 1)) });
+      // The check's own lines are marked as the check's, the learner's file as theirs.
+      const own = file === trace.files[trace.files.length - 1];
+      sourceList.append(element("p", { class: own ? "file-name" : "file-name checker" },
+        (own ? t.learnerFile : t.checkerFile)(code(file.name))), sourcePart);
+      if (!own) sourcePart.classList.add("checker");
     }
     sourcePart.append(
+      // The number is heard as "line N", before the line's code.
       element("li", { "data-line": String(index + 1), id: `line-${index + 1}`, tabindex: "-1" },
-        element("span", { class: "number", "aria-hidden": "true" }, String(lineNumber(index + 1))),
+        element("span", { class: "number" },
+          element("span", { class: "visually-hidden" }, `${t.lineNumber(lineNumber(index + 1))}: `),
+          element("span", { "aria-hidden": "true" }, String(lineNumber(index + 1)))),
         element("span", { class: "marker", "aria-hidden": "true" }),
-        sourceLine(text),
+        sourceLine(text, sourcePart.classList.contains("checker") ? "en" : null),
         element("span", { class: "visually-hidden mark-text" })),
     );
   });
@@ -483,16 +562,13 @@
     element("header", {},
       element("h1", {}, pageTitle(trace.exercise), " ", element("small", {}, `· ${t.heading}`)),
       nav,
-      element("p", {}, t.intro),
+      element("p", {}, t.intro, " ", element("span", { class: "keys" }, t.keys)),
       trace.compiler ? element("p", { class: "built-by" }, t.builtBy(trace.compiler)) : null,
       trace.own ? element("p", { class: "own" }, t.own(code(trace.own.file), code(trace.own.call), code(trace.own.before))) : null,
       trace.own?.stopped ? element("p", { class: "own stopped", role: "note" }, t.ownStopped(trace.own.stopped)) : null),
     element("main", {},
       // The four buttons are one group, which a narrow screen keeps on one row.
-      element("div", { class: "controls", role: "group", "aria-label": t.controls },
-        element("div", { class: "buttons" }, stepButtons),
-        counter, slider,
-        element("label", { class: "asking" }, asking, " ", t.questions)),
+      controls,
       caption,
       element("div", { class: "panes" },
         element("section", { class: "source-pane" },
@@ -505,14 +581,18 @@
             element("h2", { id: "stack-heading" }, t.stack),
             element("p", { class: "note" }, t.stackNote),
             stackArea),
-          element("section", { "aria-labelledby": "output-heading" },
-            element("h2", { id: "output-heading" }, t.output),
-            outputList),
+          // The check's own page shows the output only where its run printed any.
+          trace.own && !steps.some((step) => step.output.length > 0) ? null
+            : element("section", { "aria-labelledby": "output-heading", id: "output-section" },
+              element("h2", { id: "output-heading" }, t.output),
+              outputList),
           element("section", { "aria-labelledby": "memory-heading", id: "memory-section" },
             element("h2", { id: "memory-heading" }, t.memory),
             element("p", { class: "note" }, t.memoryNote),
-            where ? element("p", { class: "note" }, t.addressNote(where.address)) : null,
+            // The check's run keeps its environment: the note on addresses is the pages'.
+            where && !trace.own ? element("p", { class: "note" }, t.addressNote(where.address)) : null,
             memoryTable)))),
+    pager.childElementCount > 0 ? element("footer", {}, pager) : null,
   );
 
   // ---- What a step shows ------------------------------------------------
@@ -531,6 +611,8 @@
   function variableAt(present, address) {
     return present.find(({ variable }) => variable.address === address && !variable.refers_to) || null;
   }
+
+  const findFrame = (step, frameName) => step.frames.find((f) => f.function === frameName);
 
   // A variable of a step's frame; none where the step has no such frame.
   function findVariable(step, frameName, name) {
@@ -644,7 +726,7 @@
     }
     if (variable.refers_to) {
       const target = variableAt(present, variable.refers_to);
-      if (target) value.append(" ", element("span", { class: "points" }, t.namesAlso(target.variable.name)));
+      if (target) value.append(" ", element("span", { class: "points" }, t.namesAlso(nameIn(present, target.frame, target.variable.name))));
     }
     box.append(
       element("div", { class: "name" }, code(variable.name), " ", element("span", { class: "type" }, code(variable.type))),
@@ -753,8 +835,8 @@
         "data-from": variable.refers_to ? "" : variable.address,
         "data-to": pointed,
         "data-variable": variable.name,
-      }, svg("title", {}, variable.refers_to ? t.namesAlso(target.variable.name)
-        : dangling ? t.dangles(target.variable.name, target.frame) : t.pointsTo(target.variable.name))));
+      }, svg("title", {}, variable.refers_to ? t.namesAlso(nameIn(present, target.frame, target.variable.name))
+        : dangling ? t.dangles(target.variable.name, target.frame) : t.pointsTo(nameIn(present, target.frame, target.variable.name)))));
     }
   }
 
@@ -810,7 +892,7 @@
       const isNew = before && n >= before.output.length;
       const from = line === null ? null : element("button", { type: "button", class: "from", "data-line": String(line) }, t.fromLine(lineName(line)));
       outputList.append(element("li", { class: isNew ? "new" : "" },
-        code(text), " ", isNew ? element("strong", { class: "changed-mark" }, t.newLine) : null, " ", from));
+        outputCode(text), " ", isNew ? element("strong", { class: "changed-mark" }, t.newLine) : null, " ", from));
     });
     if (step.output.length === 0) outputList.append(element("li", { class: "none" }, t.noOutput));
   }
@@ -845,7 +927,10 @@
         memoryTable.append(element("div", { class: "gap" }, `… ${t.gap(Number(start - end))} …`));
       }
       end = start + BigInt(variable.size);
-      const cells = element("div", { class: "cells" });
+      // A table of the variable's bytes: each byte under its address, so a
+      // screen reader reads each value with its address, not mixed together.
+      const offsets = element("tr", {});
+      const values = element("tr", {});
       const wasBytes = [];
       let changed = false;
       variable.bytes.split(" ").forEach((byte, offset) => {
@@ -855,11 +940,14 @@
         const differs = was !== undefined && was !== byte.toUpperCase();
         changed = changed || differs;
         wasBytes.push(was || "?");
-        cells.append(element("span", { class: differs ? "cell changed" : "cell", title: t.cell(name || `0x${at.toString(16)}`) },
-          element("span", { class: "byte" }, byte.toUpperCase()),
-          element("span", { class: "offset" }, name || `+${offset}`),
+        offsets.append(element("th", { scope: "col", class: "offset", title: name || `0x${at.toString(16)}` }, name || `+${offset}`));
+        values.append(element("td", { class: differs ? "cell changed" : "cell" }, element("span", { class: "byte" }, byte.toUpperCase()),
           differs ? element("span", { class: "byte-was" }, t.byteWas(was)) : null));
       });
+      const cells = element("table", { class: "cells" },
+        element("caption", { class: "visually-hidden" }, t.bytesOf(variable.name, frame)),
+        element("thead", {}, offsets),
+        element("tbody", {}, values));
       memoryTable.append(element("div", {
         class: `row${variable.set ? "" : " unset"}${changed ? " changed" : ""}`,
         "data-variable": variable.name, "data-frame": frame, "data-address": variable.address,
@@ -879,42 +967,50 @@
   // The sentences that say what the line that ran did, and why.
   function whatRan(step, before, present) {
     const ranFrame = before.frames[before.frames.length - 1];
-    const ran = t.ranLine(lineName(ranFrame.line), lineCode(ranFrame.line));
+    const ran = t.lineSubject(lineName(ranFrame.line), lineCode(ranFrame.line));
+    // Each effect is a sentence with its subject to come: the line that did
+    // it, or "the same line" after a sentence on that line. A value a call
+    // hands back is stored by the caller's line, which the call let finish.
     const effects = [];
+    const by = (frame) => (frame === ranFrame.function ? ranFrame.line : findFrame(before, frame).line);
     const names = (s) => s.frames.map((f) => f.function);
     const extra = [];
+    const named = (frame, name) => code(nameIn(present, frame, name));
     if (step.frames.length === 0) {
       if (step.signal) return [t.killed(step.signal)];
-      effects.push(t.ended(code(ranFrame.function), String(step.exit_status)));
-      return [[...ran, ...effects[0]]];
+      return [t.ended(ran, code(ranFrame.function), String(step.exit_status))];
     }
     if (step.signal) {
       const nulls = ranFrame.variables.filter((v) => v.points_to === "0x0");
-      return [[...ran, ...t.signalled(step.signal)], ...nulls.map((v) => t.throughNull(code(v.name)))];
+      return [t.signalled(lineName(ranFrame.line), lineCode(ranFrame.line), step.signal, SIGNALS[step.signal]?.[lang]),
+        ...nulls.map((v) => t.throughNull(named(ranFrame.function, v.name)))];
     }
     const added = step.frames.filter((f) => !names(before).includes(f.function));
     for (const frame of added) {
       const caller = step.frames[step.frames.indexOf(frame) - 1];
-      effects.push(t.called(code(frame.function), code(caller.function)));
-      for (const variable of frame.variables.filter((v) => v.set)) extra.push(received(variable, present));
+      effects.push((s) => t.called(s, code(frame.function), code(caller.function)));
+      for (const variable of frame.variables.filter((v) => v.set)) extra.push(received(frame.function, variable, present));
     }
     for (const frame of before.frames.filter((f) => !names(step).includes(f.function))) {
       const caller = step.frames[step.frames.length - 1];
       const callLine = before.frames[before.frames.indexOf(frame) - 1].line;
-      effects.push(t.returned(code(frame.function), code(caller.function), lineName(callLine)));
+      effects.push((s) => t.returned(s, code(frame.function), code(caller.function), lineName(callLine)));
     }
     for (const { frame, variable } of present) {
       const was = findVariable(before, frame, variable.name);
       // A reference is another name for its variable: that variable's
       // change is told once, under its own name.
       if (!was || !variable.set || variable.refers_to) continue;
+      const name = named(frame, variable.name);
+      const line = by(frame);
       if (!was.set) {
         const target = variable.points_to && variableAt(present, variable.points_to);
         const ghost = variable.points_to && ghostAt(present, variable.points_to);
-        effects.push(target
-          ? t.initializedPointer(code(variable.name), addressName(present, variable.value), code(target.variable.name))
-          : ghost ? t.initializedDangling(code(variable.name), variable.value, code(ghost.variable.name), code(ghost.frame))
-            : t.initialized(code(variable.name), variable.value));
+        const say = target
+          ? (s) => t.initializedPointer(s, name, addressName(present, variable.value), named(target.frame, target.variable.name))
+          : ghost ? (s) => t.initializedDangling(s, name, variable.value, code(ghost.variable.name), code(ghost.frame))
+            : (s) => t.initialized(s, name, variable.value);
+        effects.push(Object.assign(say, { line }));
       } else if (was.value !== variable.value) {
         const local = ranFrame.function === frame;
         const ranVariables = before.frames[before.frames.length - 1].variables;
@@ -926,68 +1022,109 @@
         const ghost = dangling && ghostAt(present, dangling.points_to);
         const reference = !local && ranVariables.find((v) => v.refers_to === variable.address);
         if (ghost) {
-          effects.push(t.storedDangling(code(dangling.name), dangling.points_to, code(ghost.variable.name), code(ghost.frame),
-            code(variable.name), was.value, variable.value));
+          effects.push((s) => t.storedDangling(s, named(ranFrame.function, dangling.name), dangling.points_to,
+            code(ghost.variable.name), code(ghost.frame), name, was.value, variable.value));
         } else if (pointer) {
           const at = addressName(present, variable.address);
-          effects.push(t.stored(variable.value, at, code(nameIn(present, frame, variable.name)), was.value, variable.value,
-            code(nameIn(present, ranFrame.function, pointer.name))));
+          effects.push((s) => t.stored(s, variable.value, at, name, was.value, variable.value, named(ranFrame.function, pointer.name)));
         } else if (reference) {
-          effects.push(t.storedThrough(variable.value, code(variable.name), was.value, variable.value, code(reference.name)));
+          effects.push((s) => t.storedThrough(s, variable.value, name, was.value, variable.value, named(ranFrame.function, reference.name)));
         } else {
-          effects.push(t.changed(code(variable.name), was.value, variable.value));
+          effects.push(Object.assign((s) => t.changed(s, name, was.value, variable.value), { line }));
         }
       }
     }
-    for (let n = before.output.length; n < step.output.length; n += 1) effects.push(t.wrote(n + 1, code(step.output[n])));
-    if (effects.length === 0) return [[...ran, t.nothing]];
-    return [[...ran, ...effects[0]], ...effects.slice(1).map((effect) => [t.also, ...effect]), ...extra];
+    for (let n = before.output.length; n < step.output.length; n += 1) {
+      const text = outputCode(step.output[n]);
+      effects.push((s) => t.wrote(s, n + 1, text));
+    }
+    // A read through a dangling pointer: why it gave what it gave.
+    const ranText = trace.source[ranFrame.line - 1];
+    const ranCode = commentStart(ranText) === -1 ? ranText : ranText.slice(0, commentStart(ranText));
+    const read = ranFrame.variables.find((v) => v.set && v.points_to && ghostAt(present, v.points_to) &&
+      new RegExp(`\\*\\s*${v.name}\\b`).test(ranCode));
+    const value = step.output.length > before.output.length ? step.output.at(-1)
+      : present.find(({ frame, variable }) => frame === ranFrame.function && variable.set && !findVariable(before, frame, variable.name)?.set)?.variable.value;
+    if (read && value !== undefined) {
+      const ghost = ghostAt(present, read.points_to);
+      extra.push(value === ghost.variable.value
+        ? t.readDangling(named(ranFrame.function, read.name), value, code(ghost.variable.name), code(ghost.frame))
+        : t.readDanglingOther(named(ranFrame.function, read.name), value, ghost.variable.value, code(ghost.variable.name), code(ghost.frame)));
+    }
+    if (effects.length === 0) return [t.nothing(ran), ...extra];
+    let previous = null;
+    return [...effects.map((effect) => {
+      const line = effect.line ?? ranFrame.line;
+      const subject = line === previous ? t.sameLine : t.lineSubject(lineName(line), lineCode(line));
+      previous = line;
+      return effect(subject);
+    }), ...extra];
   }
 
   // What a parameter received at a call.
-  function received(variable, present) {
+  function received(frame, variable, present) {
+    const name = code(nameIn(present, frame, variable.name));
     if (variable.refers_to) {
       const target = variableAt(present, variable.refers_to);
-      return t.received.reference(code(variable.name), code(target ? target.variable.name : variable.refers_to));
+      return t.received.reference(name, code(target ? nameIn(present, target.frame, target.variable.name) : variable.refers_to));
     }
     if (variable.points_to) {
       const target = variableAt(present, variable.points_to);
       if (target) {
-        return t.received.pointer(code(variable.name), addressName(present, variable.value),
+        return t.received.pointer(name, addressName(present, variable.value),
           code(nameIn(present, target.frame, target.variable.name)));
       }
       const ghost = ghostAt(present, variable.points_to);
-      if (ghost) return t.received.dangling(code(variable.name), variable.value, code(ghost.variable.name), code(ghost.frame));
-      return variable.value === "0x0" ? t.received.null(code(variable.name)) : t.received.nowhere(code(variable.name), variable.value);
+      if (ghost) return t.received.dangling(name, variable.value, code(ghost.variable.name), code(ghost.frame));
+      return variable.value === "0x0" ? t.received.null(name) : t.received.nowhere(name, variable.value);
     }
-    return t.received.copy(code(variable.name), variable.value);
+    return t.received.copy(name, variable.value);
   }
 
   // A question the next step answers, where the next line does what the
   // lesson is about: a call, a change to a caller's variable, or the first
-  // output after a call. Each is [question, answer].
+  // output after a call. Each is [question, answer]. A name that stands in
+  // two frames is named with its frame.
   function question(index) {
     const step = steps[index];
     const next = steps[index + 1];
     if (!next || step.frames.length === 0 || next.frames.length === 0) return null;
     const line = runningLine(step);
     if (next.signal && next.frames.length > 0) return [t.askSignal(lineName(line)), t.answerSignal(next.signal)];
+    const later = variablesOf(next);
     if (next.frames.length > step.frames.length) {
       const frame = next.frames[next.frames.length - 1];
       const parameter = frame.variables.find((v) => v.set);
       if (!parameter) return null;
-      const value = parameter.refers_to ? t.namesAlso(variableAt(variablesOf(next), parameter.refers_to)?.variable.name ?? "?") : addressName(variablesOf(next), parameter.value);
-      return [t.askCall(code(parameter.name), code(frame.function)), t.answer(code(parameter.name), value)];
+      const name = code(nameIn(later, frame.function, parameter.name));
+      if (parameter.refers_to) {
+        const target = variableAt(later, parameter.refers_to);
+        if (!target) return null;
+        return [t.askCallReference(name, code(frame.function)),
+          t.answerReference(name, code(nameIn(later, target.frame, target.variable.name)))];
+      }
+      return [t.askCall(name, code(frame.function)), t.answer(name, addressName(later, parameter.value))];
     }
-    const outer = step.frames[0].variables.find((v) => !v.points_to && !v.refers_to);
-    const values = (s) => JSON.stringify(s.frames.map((f) => f.variables.map((v) => v.value)));
-    if (step.frames.length > 1 && next.frames.length === step.frames.length && outer && outer.set &&
-        values(step) !== values(next)) {
-      const after = findVariable(next, step.frames[0].function, outer.name);
-      return [t.askValue(code(outer.name), lineName(line)), t.answer(code(outer.name), after.value)];
+    // A line inside a call that changes a value that was set, not one that
+    // only initializes a local: what becomes of the caller's variable? The
+    // one the line changes, or else the caller's first number.
+    const stores = step.frames.length > 1 && next.frames.length === step.frames.length &&
+      next.frames.some((f, i) => f.variables.some((v) => {
+        const was = step.frames[i].variables.find((w) => w.name === v.name);
+        return was && was.set && v.set && was.value !== v.value;
+      }));
+    if (stores) {
+      const caller = step.frames[0];
+      const numbers = caller.variables.filter((v) => !v.points_to && !v.refers_to && v.set);
+      const changed = numbers.find((v) => findVariable(next, caller.function, v.name)?.value !== v.value);
+      const asked = changed || numbers[0];
+      if (asked) {
+        const name = code(nameIn(later, caller.function, asked.name));
+        return [t.askValue(name, lineName(line)), t.answer(name, findVariable(next, caller.function, asked.name).value)];
+      }
     }
     if (index === firstPrintAfterCall) {
-      return [t.askPrint(lineName(line)), t.answerPrint(code(next.output[next.output.length - 1]))];
+      return [t.askPrint(lineName(line)), t.answerPrint(outputCode(next.output[next.output.length - 1]))];
     }
     return null;
   }
@@ -1005,12 +1142,15 @@
     if (asked) said.push(asked[1]);
     if (before) said.push(...whatRan(step, before, present));
     else said.push(t.started(code(step.frames[0].function)));
-    if (step.line !== null && step.signal) {
-      said.push(t.neverFinishes(lineName(step.line)));
-    } else if (step.line !== null) {
+    // A line a signal stopped has its sentence already, from whatRan.
+    if (step.line !== null && !step.signal) {
       const running = step.frames[step.frames.length - 1];
       said.push(t.nextLine(lineName(step.line), lineCode(step.line), code(running.function)));
     }
+    // The check's own page says, at its first and last steps, what the
+    // case expected and what the check found, as its report says them.
+    const found = trace.own?.found;
+    if (found && (index === 0 || index === steps.length - 1)) said.push(t.ownCase(found.expected[lang], found.said[lang]));
     const ask = asking.checked ? question(index) : null;
     return { said, ask };
   }
@@ -1028,14 +1168,11 @@
     counter.textContent = t.stepOf(index + 1, steps.length);
     slider.value = String(index + 1);
     slider.setAttribute("aria-valuetext", t.stepOf(index + 1, steps.length));
-    // A button that becomes disabled would drop the focus to the page: it
-    // moves to the nearest button still enabled.
-    const focused = document.activeElement;
-    buttons.first.disabled = buttons.back.disabled = index === 0;
-    buttons.next.disabled = buttons.last.disabled = index === steps.length - 1;
-    if (stepButtons.includes(focused) && focused.disabled) {
-      (index === 0 ? buttons.next : buttons.back).focus();
-    }
+    // A button made disabled would drop the focus; moving it elsewhere
+    // would make Enter, pressed again, step the other way. A button that leads nowhere is marked so (aria-disabled), keeps
+    // the focus, and does nothing.
+    const atEnd = { first: index === 0, back: index === 0, next: index === steps.length - 1, last: index === steps.length - 1 };
+    for (const [key, button] of Object.entries(buttons)) button.setAttribute("aria-disabled", String(atEnd[key]));
     ghosts = ghostsOf(index, present);
     const { said, ask } = describe(index);
     caption.replaceChildren(
@@ -1059,11 +1196,40 @@
     return Math.max(0, Math.min(steps.length - 1, Math.round(wanted) - 1));
   }
 
-  buttons.first.addEventListener("click", () => show(0));
-  buttons.back.addEventListener("click", () => show(shown - 1));
-  buttons.next.addEventListener("click", () => show(shown + 1));
-  buttons.last.addEventListener("click", () => show(steps.length - 1));
-  slider.addEventListener("input", () => show(Number(slider.value) - 1));
+  // Where the controls stay at the top, what the page scrolls to, the focus
+  // too, stops below them (scroll-padding-top, from --bar): nothing focused
+  // hides under them, at any width.
+  function measureBar() {
+    const sticky = getComputedStyle(controls).position === "sticky";
+    document.documentElement.style.setProperty("--bar", sticky ? `${controls.getBoundingClientRect().height}px` : "0px");
+  }
+  new ResizeObserver(measureBar).observe(controls);
+  matchMedia("(min-height: 40em)").addEventListener("change", measureBar);
+
+  // After a step the reader asked for, the caption and the line it tells of
+  // are brought into view under the controls, where they are not.
+  function keepStepInView() {
+    // Held at the top, the controls end at their own height.
+    const top = getComputedStyle(controls).position === "sticky" ? controls.getBoundingClientRect().height : 0;
+    const said = caption.getBoundingClientRect();
+    const marked = [...sourceList.querySelectorAll(".current, .ran")].map((line) => line.getBoundingClientRect().bottom);
+    const pane = sourceScroll.getBoundingClientRect();
+    const lowest = marked.length > 0 ? Math.min(Math.max(...marked), pane.bottom) : said.bottom;
+    // On a phone the header is long: a step the reader asked for brings the
+    // controls to the top, so the caption, the line and the stack follow them.
+    const phone = matchMedia("(max-width: 47.5em)").matches && top > 0 && controls.getBoundingClientRect().top > 1;
+    if (phone || said.top < top || lowest > window.innerHeight) window.scrollBy({ top: said.top - top - 4, behavior: "instant" });
+  }
+  const goToStep = (index) => {
+    show(index);
+    keepStepInView();
+  };
+
+  buttons.first.addEventListener("click", () => goToStep(0));
+  buttons.back.addEventListener("click", () => goToStep(shown - 1));
+  buttons.next.addEventListener("click", () => goToStep(shown + 1));
+  buttons.last.addEventListener("click", () => goToStep(steps.length - 1));
+  slider.addEventListener("input", () => goToStep(Number(slider.value) - 1));
   asking.addEventListener("change", () => show(shown, true));
   window.addEventListener("hashchange", () => show(fromHash(), true));
   // ← and → step where the focus is on the page itself or a step button;
@@ -1078,7 +1244,7 @@
     if (onButton) Object.assign(moves, { Home: 0, End: steps.length - 1 });
     if ((onPage || onButton) && event.key in moves) {
       event.preventDefault();
-      show(moves[event.key]);
+      goToStep(moves[event.key]);
     }
   });
   // The arrows join boxes whose places change with the width, the text size
@@ -1090,5 +1256,4 @@
   matchMedia("print").addEventListener("change", () => drawArrows(variablesOf(steps[shown])));
 
   show(fromHash());
-  nameOtherPages();
 })();

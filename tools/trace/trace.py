@@ -14,15 +14,20 @@
 #
 # 'compiler' names the compiler that built the program where it is not g++.
 # 'exercise' is the exercise whose change the program has, {'number': N,
-# 'title': {'en': ..., 'hr': ...}}, or None for the program as it is; the
+# 'title': {'en': ..., 'hr': ...}}, with 'run': {'en': ..., 'hr': ...} for a
+# run of its own of the exercise's program, or None for the program as it is; the
 # page takes its number and title from the trace. The trace also holds the
 # source's lines with their comments in Croatian (from comments.hr.json) and
 # the steps the screenshots show. With 'noscript': PREFIX it writes, in
 # PREFIX.en.noscript and PREFIX.hr.noscript, what the page shows where
-# JavaScript is off: the source and those screenshots. tools/update.py also
-# gives 'pages': a folder whose every file it puts in docs/steps/, for any
-# other file made of the run.
+# JavaScript is off: the links to the lesson and the other pages, the source
+# and those screenshots; and in PREFIX.<lang>.title the page's title.
+# 'page_list' lists the pages in the lesson's order, [{'name': ..., 'exercise':
+# ...}], for the links between them. tools/update.py also gives 'pages': a
+# folder whose every file it puts in docs/steps/, for any other file made of
+# the run.
 import difflib
+import functools
 import html
 import json
 import os
@@ -78,12 +83,28 @@ def shown(symbol, frame):
     return value_type.code in SHOWN
 
 
+@functools.lru_cache(maxsize=None)
+def source_lines(path):
+    return lines_of(path)
+
+
+def declaration_end(symbol):
+    """The last line of the statement that declares the variable: one whose
+    initializer is written over several lines (const bool returned =
+    podijeli(...);) is set only once the line that runs is past all of them."""
+    lines = source_lines(symbol.symtab.fullname())
+    end = symbol.line
+    while end < len(lines) and not lines[end - 1].split("//")[0].rstrip().endswith((";", "{", "}")):
+        end += 1
+    return end
+
+
 def record_variable(symbol, frame, line):
     value = symbol.value(frame)
     value_type = value.type.strip_typedefs()
     # An argument is set by the call; a local variable only once the line that
     # declares it has run.
-    is_set = symbol.is_argument or line > symbol.line
+    is_set = symbol.is_argument or line > declaration_end(symbol)
     entry = {"name": symbol.name, "type": type_name(symbol.type), "set": is_set}
     if value_type.code == gdb.TYPE_CODE_REF:
         # A reference has no address of its own in C++: &referenca is the
@@ -296,38 +317,204 @@ def image_name(page, lang, shot):
     return f"img/{prefix}{lang}-{shot}.png"
 
 
+# What a page shows where JavaScript is off, in each language: each sentence
+# whole, with its placeholders. A write exercise, which the learner writes,
+# is a task ("zadatak") in Croatian; one that changes the program a "vježba".
 NOSCRIPT = {
     "en": {
-        "off": "This page steps through a run of the program with JavaScript, which is off. "
-               "Here are the program's source and pictures of the steps that matter most. "
-               "With JavaScript on, the page shows every step, one line at a time: the line "
-               "that ran and why, the stack with each function's frame, the output so far, "
-               "memory byte by byte, and an arrow from each pointer to the variable it points to.",
+        "off": "This page steps through a run of the program with JavaScript, which is off in this "
+               "browser. Here are the program's source and pictures of the steps that matter most. "
+               "With JavaScript on, the page shows every step, one line at a time: the line that ran "
+               "and why, the stack with each function's frame, the output so far, memory byte by "
+               "byte, and an arrow from each pointer to the variable it points to.",
+        "off_own": "This page steps through a run of your code with JavaScript, which is off in this "
+                   "browser. Here is the source the run went through. With JavaScript on, the page "
+                   "shows every step, one line at a time: the line that ran and why, the stack with "
+                   "each function's frame, the output so far, memory byte by byte, and an arrow from "
+                   "each pointer to the variable it points to.",
         "heading": "{title} · pokazivac, step by step",
         "program": "The program",
         "exercise": "Exercise {number}: {title}",
+        "exercise_run": "Exercise {number}: {title}, {run}",
+        "task": "Exercise {number}: {title}",
         "source": "Source",
         "shots": "The steps that matter most",
-        "step": "Step {n}: {what}",
-        "shot": ["main is about to call {f}", "{f} has been called: its frame is on the stack",
-                 "the last step inside {f}", "{f} has returned: its frame is gone"],
+        "lesson": "← Back to the lesson: {chapter}",
+        "pages": "The step-by-step pages",
+        "previous": "Previous page:",
+        "next": "Next page:",
+        "other_language": "Hrvatski",
+        "shot": ["Step {n}: main is about to call {f}.",
+                 "Step {n}: {f} has been called, and its frame is on the stack.",
+                 "Step {n}: the last step inside {f}, before it returns.",
+                 "Step {n}: {f} has returned, and its frame is gone from the stack."],
+        "shot_signal": ["Step {n}: main is about to call {f}.",
+                        "Step {n}: {f} has been called, and its frame is on the stack.",
+                        "Step {n}: the system is stopping the program with the signal {signal} at line {line}, in {f}.",
+                        "Step {n}: the signal {signal} has ended the program, and {f} never returned."],
+        "alt": "Picture of step {n} of {m}. {where} {stack} {values} {output}",
+        "alt_line": "Line {line} of {f} is about to run.",
+        "alt_signal": "The signal {signal} has stopped the program at line {line} of {f}.",
+        "alt_ended": "The program has ended: no frame is left on the stack.",
+        "alt_killed": "The signal {signal} has ended the program: no frame is left on the stack.",
+        "alt_frames": "The stack holds the frames of {frames}.",
+        "alt_frame": "The stack holds the frame of {frame}.",
+        "alt_values": "The variables hold: {values}.",
+        "alt_points": "the address of {name}",
+        "alt_address": "an address",
+        "alt_output": "The output so far has {count} lines.",
+        "alt_output_one": "The output so far has 1 line.",
+        "alt_output_none": "Nothing has been printed yet.",
+        "and": " and ",
     },
     "hr": {
-        "off": "Ova stranica pomoću JavaScripta prikazuje izvođenje programa korak po korak, "
-               "a JavaScript je isključen. Ovdje su izvorni kod programa i slike najvažnijih "
-               "koraka. Uz uključen JavaScript stranica prikazuje svaki korak, redak po redak: "
-               "redak koji se izveo i zašto, stog s okvirom svake funkcije, dosadašnji ispis, "
+        "off": "Ova stranica pomoću JavaScripta prikazuje izvođenje programa korak po korak, a "
+               "JavaScript je u ovom pregledniku isključen. Ovdje su izvorni kod programa i slike "
+               "najvažnijih koraka. Uz uključen JavaScript stranica prikazuje svaki korak, redak po "
+               "redak: redak koji se izveo i zašto, stog s okvirom svake funkcije, dosadašnji ispis, "
                "memoriju bajt po bajt i strelicu od svakog pokazivača do varijable na koju pokazuje.",
+        "off_own": "Ova stranica pomoću JavaScripta prikazuje izvođenje vašeg koda korak po korak, a "
+                   "JavaScript je u ovom pregledniku isključen. Ovdje je izvorni kod kroz koji je "
+                   "izvođenje prošlo. Uz uključen JavaScript stranica prikazuje svaki korak, redak po "
+                   "redak: redak koji se izveo i zašto, stog s okvirom svake funkcije, dosadašnji "
+                   "ispis, memoriju bajt po bajt i strelicu od svakog pokazivača do varijable na koju "
+                   "pokazuje.",
         "heading": "{title} · pokazivac, korak po korak",
         "program": "Program",
         "exercise": "Vježba {number}: {title}",
+        "exercise_run": "Vježba {number}: {title}, {run}",
+        "task": "Zadatak {number}: {title}",
         "source": "Izvorni kod",
         "shots": "Najvažniji koraci",
-        "step": "Korak {n}: {what}",
-        "shot": ["main će sada pozvati funkciju {f}", "funkcija {f} je pozvana: njezin je okvir na stogu",
-                 "posljednji korak unutar funkcije {f}", "funkcija {f} je završila: njezina okvira više nema"],
+        "lesson": "← Natrag na lekciju: {chapter}",
+        "pages": "Stranice korak po korak",
+        "previous": "Prethodna stranica:",
+        "next": "Sljedeća stranica:",
+        "other_language": "English",
+        "shot": ["Korak {n}: funkcija main upravo će pozvati funkciju {f}.",
+                 "Korak {n}: funkcija {f} je pozvana i njezin je okvir na stogu.",
+                 "Korak {n}: posljednji korak unutar funkcije {f}, prije nego što ona završi.",
+                 "Korak {n}: funkcija {f} je završila i njezina okvira više nema na stogu."],
+        "shot_signal": ["Korak {n}: funkcija main upravo će pozvati funkciju {f}.",
+                        "Korak {n}: funkcija {f} je pozvana i njezin je okvir na stogu.",
+                        "Korak {n}: sustav zaustavlja program signalom {signal} u retku {line}, u funkciji {f}.",
+                        "Korak {n}: signal {signal} prekinuo je program, a funkcija {f} nije završila."],
+        "alt": "Slika koraka {n} od {m}. {where} {stack} {values} {output}",
+        "alt_line": "Sljedeći se izvodi redak {line} u funkciji {f}.",
+        "alt_signal": "Signal {signal} zaustavio je program u retku {line}, u funkciji {f}.",
+        "alt_ended": "Program je završio: na stogu nije ostao nijedan okvir.",
+        "alt_killed": "Signal {signal} prekinuo je program: na stogu nije ostao nijedan okvir.",
+        "alt_frames": "Na stogu su okviri funkcija {frames}.",
+        "alt_frame": "Na stogu je okvir funkcije {frame}.",
+        "alt_values": "Vrijednosti varijabli: {values}.",
+        "alt_points": "adresa varijable {name}",
+        "alt_address": "jedna adresa",
+        "alt_output": "Broj dosad ispisanih redaka: {count}.",
+        "alt_output_one": "Broj dosad ispisanih redaka: 1.",
+        "alt_output_none": "Još ništa nije ispisano.",
+        "and": " i ",
     },
 }
+
+
+def page_file(name, lang):
+    """A page's file, as steps.js names it: <name>.html, <name>.hr.html."""
+    return f"{name}.html" if lang == "en" else f"{name}.{lang}.html"
+
+
+def page_title(lang, exercise, own=False):
+    """A page's title: the exercise's (a task's, for the check's own page), or the program's."""
+    text = NOSCRIPT[lang]
+    if exercise is None:
+        return text["program"]
+    kind = "task" if own else "exercise_run" if exercise.get("run") else "exercise"
+    return text[kind].format(number=exercise["number"], title=exercise["title"][lang],
+                             run=(exercise.get("run") or {}).get(lang))
+
+
+def as_html(title):
+    """A title as its Markdown writes it, `code` shown as code."""
+    return re.sub(r"`([^`]*)`", r"<code>\1</code>", html.escape(title))
+
+
+def other_language_runs(text, lang):
+    """The source as HTML, each string literal marked as Croatian on the
+    English page (the program prints Croatian)."""
+    escaped = html.escape(text)
+    if lang == "hr":
+        return escaped
+    return re.sub(r"&quot;(?:[^&\\]|\\.|&(?!quot;))*?&quot;",
+                  lambda m: f'<span lang="hr">{m.group()}</span>', escaped)
+
+
+def alt_text(recorded, n, text):
+    """What a screenshot of step n shows, in words."""
+    steps = recorded["steps"]
+    step = steps[n - 1]
+    frames = step["frames"]
+    if not frames:
+        where = text["alt_killed" if step.get("signal") else "alt_ended"].format(signal=step.get("signal"))
+        stack = ""
+    else:
+        running = frames[-1]
+        kind = "alt_signal" if step.get("signal") else "alt_line"
+        where = text[kind].format(line=running["line"], f=running["function"], signal=step.get("signal"))
+        names = [frame["function"] for frame in frames]
+        stack = (text["alt_frame"].format(frame=names[0]) if len(names) == 1 else
+                 text["alt_frames"].format(frames=", ".join(names[:-1]) + text["and"] + names[-1]))
+    # An address moves with where the stack lands: a pointer's value is told
+    # by the variable it points to, so the words stay the same from run to run.
+    named = {variable["address"]: variable["name"] for frame in frames for variable in frame["variables"]
+             if "refers_to" not in variable}
+
+    def value(variable):
+        if "points_to" not in variable or variable["value"] == "0x0":
+            return variable["value"]
+        target = named.get(variable["points_to"])
+        return text["alt_points"].format(name=target) if target else text["alt_address"]
+
+    values = ", ".join(f"{variable['name']} ({frame['function']}) = {value(variable)}"
+                       for frame in frames for variable in frame["variables"] if variable["set"])
+    count = len(step["output"])
+    output = (text["alt_output_none"] if count == 0 else text["alt_output_one"] if count == 1
+              else text["alt_output"].format(count=count))
+    said = text["alt"].format(n=n, m=len(steps), where=where, stack=stack,
+                              values=text["alt_values"].format(values=values) if values else "", output=output)
+    return re.sub(r" +", " ", said)
+
+
+def navigation(recorded, page, lang):
+    """The links to the lesson, the other pages and the other language."""
+    text = NOSCRIPT[lang]
+    other = "hr" if lang == "en" else "en"
+    lesson = recorded["lesson"][lang]
+    links = [f'<a href="{html.escape(lesson["href"])}">{html.escape(text["lesson"].format(chapter=lesson["title"]))}</a>']
+    pages = recorded.get("pages") or []
+    if pages:
+        items = []
+        for shown in pages:
+            title = as_html(page_title(lang, shown["exercise"]))
+            items.append(f'<li><strong aria-current="page">{title}</strong></li>' if shown["name"] == page else
+                         f'<li><a href="{page_file(shown["name"], lang)}">{title}</a></li>')
+        links.append(f'<ul aria-label="{text["pages"]}">' + "".join(items) + "</ul>")
+    links.append(f'<a href="{page_file(page, other)}" hreflang="{other}" lang="{other}">{text["other_language"]}</a>')
+    return f'<nav aria-label="{NOSCRIPT[lang]["heading"].format(title="").strip(" ·")}">' + "\n".join(links) + "</nav>"
+
+
+def pager(recorded, page, lang):
+    """The links to the previous and the next page, where there are."""
+    text = NOSCRIPT[lang]
+    names = [shown["name"] for shown in recorded.get("pages") or []]
+    if page not in names:
+        return ""
+    at = names.index(page)
+    parts = []
+    for key, index in (("previous", at - 1), ("next", at + 1)):
+        if 0 <= index < len(names):
+            shown = recorded["pages"][index]
+            parts.append(f'<p>{text[key]} <a href="{page_file(shown["name"], lang)}">'
+                         f'{as_html(page_title(lang, shown["exercise"]))}</a></p>')
+    return "\n".join(parts)
 
 
 def noscript(recorded, page, lang):
@@ -336,26 +523,60 @@ def noscript(recorded, page, lang):
     lines = recorded["source"]
     if lang == "hr":
         lines = [recorded["croatian"].get(str(n), line) for n, line in enumerate(lines, 1)]
-    exercise = recorded["exercise"]
-    title = text["program"] if exercise is None else text["exercise"].format(
-        number=exercise["number"], title=exercise["title"][lang])
-    # A title's `code` is shown as code, as on the page.
-    heading = re.sub(r"`([^`]*)`", r"<code>\1</code>", html.escape(text["heading"].format(title=title)))
-    parts = [f"<h1>{heading}</h1>",
-             f"<p>{html.escape(text['off'])}</p>",
-             f"<h2>{text['source']}</h2>",
-             "<pre class=\"noscript-source\"><code>" + html.escape("\n".join(lines)) + "</code></pre>"]
+    own = bool(recorded.get("own"))
+    title = page_title(lang, recorded["exercise"], own)
     shots = [key for key in recorded["key_steps"] if "part" not in key]
+    parts = [navigation(recorded, page, lang),
+             f"<h1>{as_html(text['heading'].format(title=title))}</h1>",
+             f'<p class="noscript-off">{html.escape(text["off" if shots else "off_own"])}</p>',
+             f"<h2>{text['source']}</h2>",
+             "<pre class=\"noscript-source\"><code>" + other_language_runs("\n".join(lines), lang) + "</code></pre>"]
     if shots:
         parts.append(f"<h2>{text['shots']}</h2>")
-    for n, (key, what) in enumerate(zip(shots, text["shot"])):
+    steps = recorded["steps"]
+    signal = steps[-1].get("signal")
+    for n, (key, what) in enumerate(zip(shots, text["shot_signal" if signal else "shot"])):
         # Each shot names the call it shows: the first call's, then the last's.
         shown_call = shots[1]["step"] if n < 2 else shots[2]["step"]
-        function = recorded["steps"][shown_call - 1]["frames"][-1]["function"]
-        caption = html.escape(text["step"].format(n=key["step"], what=what.format(f=function)))
-        parts.append(f'<figure><img src="{image_name(page, lang, key["shot"])}" alt="" width="1280" '
+        frame = steps[shown_call - 1]["frames"][-1]
+        caption = html.escape(what.format(n=key["step"], f=frame["function"], signal=signal, line=frame["line"]))
+        alt = html.escape(alt_text(recorded, key["step"], text), quote=True)
+        parts.append(f'<figure><img src="{image_name(page, lang, key["shot"])}" alt="{alt}" width="1280" '
                      f'height="720"><figcaption>{caption}</figcaption></figure>')
-    return "<main>\n" + "\n".join(parts) + "\n</main>\n"
+    parts.append(pager(recorded, page, lang))
+    return "<main>\n" + "\n".join(part for part in parts if part) + "\n</main>\n"
+
+
+def title_of(recorded, lang):
+    """The page's title, for its <title>: as its heading, without code marks."""
+    text = NOSCRIPT[lang]
+    title = page_title(lang, recorded["exercise"], bool(recorded.get("own")))
+    return text["heading"].format(title=title).replace("`", "")
+
+
+def lesson_links(chapter, page_dir=None):
+    """The lesson's chapter a page links back to, in each language: its
+    address from the page's folder (docs/steps/ where none is given) and its
+    title, the chapter's first heading."""
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    found = {}
+    for lang, file in (("en", f"{chapter}.md"), ("hr", f"{chapter}.hr.md")):
+        path = os.path.join(root, "docs", file)
+        with open(path, encoding="utf-8") as text:
+            title = next((line[2:].strip() for line in text if line.startswith("# ")), chapter)
+        href = f"../{file}" if page_dir is None else os.path.relpath(path, page_dir).replace(os.sep, "/")
+        found[lang] = {"href": href, "title": title}
+    return found
+
+
+def write_noscript(recorded, prefix, page):
+    """The page's no-JavaScript text and its title, in each language:
+    PREFIX.<lang>.noscript and PREFIX.<lang>.title."""
+    for lang in NOSCRIPT:
+        with open(f"{prefix}.{lang}.noscript", "w", encoding="utf-8") as out:
+            out.write(noscript(recorded, page, lang))
+        with open(f"{prefix}.{lang}.title", "w", encoding="utf-8") as out:
+            out.write(html.escape(title_of(recorded, lang)))
 
 
 # A learner's own code, traced by the exercise check (check.cmake) when a
@@ -413,12 +634,15 @@ def fence(pid):
 
 
 def case_lines(caller):
-    """The driver's case, as the page shows it: from its call of driver::run
-    to the end of the function it hands it (first and last line)."""
+    """The driver's case, as the page shows it, inside its main: the first
+    line shown (main's), the line of its call of driver::run, and the last
+    line shown (main's closing brace)."""
     lines = lines_of(caller)
-    first = next(n for n, line in enumerate(lines, 1) if "driver::run(" in line)
-    last = next(n for n, line in enumerate(lines, 1) if n > first and line.strip().startswith("});"))
-    return first, last
+    run = next(n for n, line in enumerate(lines, 1) if "driver::run(" in line)
+    first = max(n for n, line in enumerate(lines[:run], 1) if line.startswith("int main("))
+    handed = next(n for n, line in enumerate(lines, 1) if n > run and line.strip().startswith("});"))
+    last = next(n for n, line in enumerate(lines, 1) if n > handed and line.startswith("}"))
+    return first, run, last
 
 
 def trace_own(arguments):
@@ -427,7 +651,7 @@ def trace_own(arguments):
     # gdb names a file as the compiler was given it, which may not be its real path.
     callers = {caller, os.path.realpath(caller)}
     sources = {source, os.path.realpath(source)} | callers
-    first, last = case_lines(caller)
+    first, run, last = case_lines(caller)
     caller_count = last - first + 1
     gdb.execute("set pagination off")
     gdb.execute("set confirm off")
@@ -476,7 +700,7 @@ def trace_own(arguments):
         started.append(gdb.selected_inferior().pid)
         try:
             fence(started[0])
-            gdb.Breakpoint(source=caller, line=first + 1, internal=True)
+            gdb.Breakpoint(source=caller, line=run + 1, internal=True)
             bounded("continue")
             if signals and not fired and alive() and depth() == 0:
                 raise gdb.GdbError(f"the program received {signals[0]} before its main began, in code "
@@ -544,10 +768,14 @@ def main_own(arguments):
     recorded["exercise"] = arguments.get("exercise")
     recorded["croatian"] = {}
     recorded["key_steps"] = []
+    # The chapter of the exercises the learner writes, from the check's folder.
+    recorded["lesson"] = lesson_links("write", os.path.dirname(os.path.abspath(arguments["trace"])))
+    # What the check said of the case, where it hands it over: {'expected':
+    # {'en': ..., 'hr': ...}, 'said': {...}}, which the first and last steps say.
+    if arguments.get("found"):
+        recorded["own"]["found"] = arguments["found"]
     page = os.path.basename(arguments["trace"]).removesuffix(".trace.js")
-    for lang in NOSCRIPT:
-        with open(f"{arguments['noscript']}.{lang}.noscript", "w", encoding="utf-8") as out:
-            out.write(noscript(recorded, page, lang))
+    write_noscript(recorded, arguments["noscript"], page)
     write_trace(recorded, arguments["trace"], os.path.basename(arguments["source"]), shared_output=True)
     print(f"{os.path.basename(arguments['trace'])}: {len(recorded['steps'])} steps")
 
@@ -561,11 +789,12 @@ def main(arguments):
     recorded["croatian"] = croatian_lines(recorded["source"])
     recorded["key_steps"] = key_steps(recorded["steps"])
     path = arguments["trace"]
+    # The chapter that lists the pages, beside docs/steps/.
+    recorded["lesson"] = lesson_links("watching")
+    # The pages in the lesson's order, each {'name': ..., 'exercise': ...}.
+    recorded["pages"] = arguments.get("page_list")
     if arguments.get("noscript"):
-        page = os.path.basename(path).removesuffix(".trace.js")
-        for lang in NOSCRIPT:
-            with open(f"{arguments['noscript']}.{lang}.noscript", "w", encoding="utf-8") as out:
-                out.write(noscript(recorded, page, lang))
+        write_noscript(recorded, arguments["noscript"], os.path.basename(path).removesuffix(".trace.js"))
     if arguments.get("check"):
         difference = compare(recorded, path)
         if difference:
