@@ -6,7 +6,7 @@
 //   node tests/browser/own.test.mjs                    (CI: Chromium must be there)
 //   node tests/browser/own.test.mjs --skip-if-missing  (exits 77 without Chromium)
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -88,7 +88,8 @@ const variable = (step, frame, name) => step.variables.find((box) => box.frame =
 describe("the page of a swap that loses the first number", () => {
   for (const lang of ["en", "hr"]) {
     test(`in ${lang}: prvi and drugi point to main's two variables, and both hold 7 once the 3 is lost`, async () => {
-      const { seen, names, shown, problems } = await walk(check("first-lost", lang).url);
+      const { url } = check("first-lost", lang);
+      const { seen, names, shown, problems } = await walk(url);
       assert.deepEqual(problems, []);
       // The check's own code is marked as the check's, and shows the case inside main,
       // each line with its number in driver.cpp.
@@ -99,6 +100,9 @@ describe("the page of a swap that loses the first number", () => {
       // The learner's swap prints nothing: no output pane stands empty beside it.
       assert.equal(shown.output, false);
       assert.match(shown.title, lang === "en" ? /^Exercise \d+: Swap / : /^Zadatak \d+: Zamjena /);
+      // With JavaScript off, the page's own title stands in its HTML.
+      assert.match(readFileSync(fileURLToPath(url), "utf8"),
+                   lang === "en" ? /<title>Exercise \d+: Swap / : /<title>Zadatak \d+: Zamjena /);
       // prvi and drugi stand in both frames: every caption that names one names its frame too.
       const bare = names.filter((name) => name === "prvi" || name === "drugi");
       assert.deepEqual(bare, [], "a caption names prvi without its frame");
