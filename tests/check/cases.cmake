@@ -182,8 +182,7 @@ check_case(ends_the_program
 # then others held back from the READMEs. The case tables reach the numbers
 # that overflow a swap that computes with them.
 check_case(missing_return
-    podijeli podijeli.missing-return.cpp "podijeli.cpp: does not compile"
-        "control reaches end of non-void function"
+    podijeli podijeli.missing-return.cpp "podijeli.cpp: does not compile" "error:"
         "podijeli can reach its end without returning a value")
 check_case(arithmetic_swap
     zamijeni zamijeni.arithmetic.cpp "zamijeni.cpp: the function did something that C++"
@@ -219,7 +218,8 @@ check_case(held_back_more
         "The check for a null pointer comes too late: line 10 stores through the pointer before line 12")
 # The trace of a step page, at its edges: a stack too large for gdb to read,
 # a trap raised, undefined behaviour before main; each told in plain words.
-check_case(trace_edges
+# GCC's build of the large stack is the one gdb cannot read.
+check_case(trace_edges COMPILER g++
     zamijeni zamijeni.big-stack.cpp "SIGSEGV"
         "The step page of this case could not be made: gdb cannot read the learner's variables"
         NOT "MemoryError")

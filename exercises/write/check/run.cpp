@@ -753,8 +753,12 @@ std::vector<std::string> driverEnvironment()
             environment.emplace_back(entry);
         }
     }
+    // Signals are left to end the driver as they would without the
+    // sanitizer: Clang's runtime would otherwise catch a SIGSEGV and exit
+    // with the sanitizer's status, and a crash would read as an early exit.
     environment.emplace_back("UBSAN_OPTIONS=log_path=undefined:print_stacktrace=0:"
-                             "halt_on_error=1:exitcode=86:print_summary=0");
+                             "halt_on_error=1:exitcode=86:print_summary=0:handle_segv=0:"
+                             "handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0");
     return environment;
 }
 
