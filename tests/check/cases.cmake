@@ -285,6 +285,9 @@ check_case(fork_bomb
     zamijeni zamijeni.fork-bomb.cpp "left processes running" NOT "started all 300")
 check_case(fills_the_disk
     zamijeni zamijeni.fills-disk.cpp "wrote files of more than 16 MiB in all")
+# One that ends before the folder is first looked at is caught as it ends.
+check_case(fills_the_disk_quickly
+    zamijeni zamijeni.fills-disk-quickly.cpp "wrote files of more than 16 MiB in all")
 check_case(includes_dev_zero
     zamijeni zamijeni.includes-dev-zero.cpp "does not compile" "error" NOT "Building CXX"
     podijeli solution "podijeli.cpp: solved")

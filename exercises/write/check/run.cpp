@@ -690,6 +690,11 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
         poll(&waitForReport, 1, 5);
         readChannel();
     }
+    // A quick writer may fill its folder and end between two looks: the
+    // folder as the case left it is looked at once more.
+    if (!waited.timedOut && !waited.diskFull && bytesIn(folder) > diskBytes) {
+        waited.diskFull = true;
+    }
     readChannel();
     return waited;
 }
@@ -789,8 +794,10 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder, ignored);
-    if (asNobody) {
-        static_cast<void>(chown(folder.c_str(), nobody, nobody));
+    // Where a drive keeps no owners, the folder is opened to all instead, so
+    // that nobody's files are written there and counted, not refused.
+    if (asNobody && chown(folder.c_str(), nobody, nobody) != 0) {
+        static_cast<void>(chmod(folder.c_str(), 0777));
     }
     const std::string outPath = driver.workDir + "/out.txt";
     const std::string errPath = driver.workDir + "/err.txt";
