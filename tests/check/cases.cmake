@@ -230,7 +230,7 @@ check_case(undefined_before_main
         "This happened before main began" NOT "Traceback")
 check_case(crash_croatian ENV LANG=hr_HR.UTF-8
     zamijeni zamijeni.recurses.cpp "zamijeni.cpp: funkcija se srušila"
-        "SIGSEGV, segmentacijska pogreška")
+        "SIGSEGV, pogreška segmentacije")
 
 # A podijeli wrong for inputs beside the edges: every INT32_MIN refused.
 check_case(every_int32_min_refused

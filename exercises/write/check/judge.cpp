@@ -69,7 +69,7 @@ std::string signalLine(Language language, int signal)
     if (signal == SIGSEGV) {
         words = {"SIGSEGV, a segmentation fault: a read or a write of memory" + next +
                      "that the program may not touch",
-                 "SIGSEGV, segmentacijska pogreška: čitanje ili pisanje" + next +
+                 "SIGSEGV, pogreška segmentacije: čitanje ili pisanje" + next +
                      "memorije kojoj program ne smije pristupiti"};
     } else if (signal == SIGFPE) {
         words = {"SIGFPE, an arithmetic error, such as an integer division by zero",

@@ -99,7 +99,7 @@ inline Text overflowed(const Run& run)
     return {"A swap that adds and subtracts the numbers (or multiplies and divides them) "
             "overflows wherever their sum does not fit in a std::int32_t. A helper variable "
             "that keeps one number while the other is copied works for any two numbers.",
-            "Zamjena koja brojeve zbraja i oduzima (ili množi i dijeli) prelijeva se kad god "
+            "Zamjena koja brojeve zbraja i oduzima (ili množi i dijeli) dovodi do preljeva kad god "
             "njihov zbroj ne stane u std::int32_t. Pomoćna varijabla koja čuva jedan broj dok "
             "se drugi kopira radi za bilo koja dva broja."};
 }
