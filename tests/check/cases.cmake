@@ -385,7 +385,7 @@ check_case(croatian ENV LANG=hr_HR.UTF-8
     podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija je učinila nešto što je u C++-u nedefinirano"
         "sprema broj preko nul-pokazivača" "Funkcija ne provjerava je li pokazivač nul-pokazivač"
     zamijeniReferencama zamijeniReferencama.first-lost.cpp
-        "Prvi broj, 3, izgubljen je: oba su sada 7" "Naredba prvi = drugi; upisuje preko broja 3" "prije nego što ga prebrišete"
+        "Prvi broj, 3, izgubljen je: oba su broja sada 7" "Naredba prvi = drugi; upisuje preko broja 3" "prije nego što ga prebrišete"
     output "Riješeno: 0 od 3.")
 check_case(language_before_lang ENV LANGUAGE=en_GB:en LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: not solved yet")
