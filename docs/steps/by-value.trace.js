@@ -640,7 +640,7 @@ window.TRACE = {
   "16": "} // kraj imenskog prostora",
   "21": "    // &broj je adresa varijable broj. Zbog riječi const pokBroj uvijek sadrži",
   "22": "    // baš tu adresu; samu varijablu broj i dalje je moguće mijenjati.",
-  "25": "    // std::endl završava redak i odmah ga ispisuje. Zbog pretvorbe se pokazivač",
+  "25": "    // std::endl završava redak i prazni međuspremnik. Zbog pretvorbe se pokazivač",
   "26": "    // ispisuje kao adresa, na što god pokazivao: char* bi se ispisao kao tekst.",
   "28": "    std::cout << broj << std::endl;                              // izravno čitanje",
   "29": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",

@@ -741,7 +741,7 @@ window.TRACE = {
   "22": "} // kraj imenskog prostora",
   "27": "    // napraviBroj vraća adresu svoje lokalne varijable, koja prestaje postojati",
   "28": "    // kad funkcija završi: pokBroj ostaje s visećom adresom.",
-  "31": "    // std::endl završava redak i odmah ga ispisuje. Zbog pretvorbe se pokazivač",
+  "31": "    // std::endl završava redak i prazni međuspremnik. Zbog pretvorbe se pokazivač",
   "32": "    // ispisuje kao adresa, na što god pokazivao: char* bi se ispisao kao tekst.",
   "34": "    std::cout << broj << std::endl;                              // izravno čitanje",
   "35": "    std::cout << *pokBroj << std::endl;                          // čitanje preko adrese",

@@ -776,7 +776,7 @@ window.TRACE = {
   "2": "// vrijednost; nakon poziva daje ono što je taj poziv ondje ostavio.",
   "6": "// Funkciju poziva main, kao i funkciju napraviBroj, pa njezin okvir stoji ondje",
   "7": "// gdje je stajao okvir funkcije napraviBroj: adresa zauzima bajtove varijable lokalni.",
-  "22": "    // pokBroj sadrži adresu varijable lokalni, čiji je poziv završio: ta je",
+  "22": "    // pokBroj sadrži adresu varijable lokalni, čija je funkcija završila: ta je",
   "23": "    // adresa viseća.",
   "25": "    // Čitanje odmah, prije nego što je ijedan drugi poziv upotrijebio tu memoriju.",
   "27": "    // Okvir funkcije postaviBroj sada zauzima memoriju u kojoj je bila varijabla lokalni.",

@@ -836,7 +836,7 @@ describe("the address, the window and the files", { concurrency: true }, () => {
         assert.equal(shown.source, expected.join("\n"), `${name} (${lang})`);
         assert.equal(shown.images.length, 4, `${name} (${lang})`);
         assert.ok(shown.images.every((width) => width > 0), `${name} (${lang}): a screenshot is missing`);
-        assert.match(shown.said, lang === "en" ? /JavaScript on/ : /Uz uključen JavaScript/);
+        assert.match(shown.said, lang === "en" ? /JavaScript on/ : /Kad je JavaScript uključen/);
       }
     }
     await page.close();
@@ -929,8 +929,8 @@ describe("the page of a dangling pointer that seems to work", () => {
       const words = lang === "en"
         ? [/pokBroj dangles, so reading through it is undefined behaviour\. This time it gave 5, the value lokalni held when napraviBroj returned: nothing has written to that memory since/,
           /This time it gave \d+, not the 5 that lokalni held when napraviBroj returned: calls made since then have put their frames on that memory/]
-        : [/Pokazivač pokBroj je viseći, pa je čitanje preko njega nedefinirano ponašanje\. Ovaj je put dalo 5, vrijednost koju je varijabla lokalni imala kad je funkcija napraviBroj završila: otada ništa nije pisalo u tu memoriju/,
-          /Ovaj je put dalo \d+, a ne 5, koliko je varijabla lokalni imala kad je funkcija napraviBroj završila: pozivi nakon toga zauzeli su tu memoriju/];
+        : [/Pokazivač pokBroj je viseći, pa je čitanje preko njega nedefinirano ponašanje\. Ovaj je put čitanje dalo 5, vrijednost koju je varijabla lokalni imala kad je funkcija napraviBroj završila: otada u tu memoriju ništa nije upisano/,
+          /Ovaj je put čitanje dalo \d+, a ne 5, koliko je varijabla lokalni imala kad je funkcija napraviBroj završila: pozivi nakon toga zauzeli su tu memoriju/];
       assert.ok(told("odmah").some((said) => words[0].test(said)), JSON.stringify(told("odmah")));
       assert.ok(told("poslije").some((said) => words[1].test(said)), JSON.stringify(told("poslije")));
       // postaviBroj's frame stands where lokalni was: the gone variable says so.

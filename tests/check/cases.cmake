@@ -230,7 +230,7 @@ check_case(undefined_before_main
         "This happened before main began" NOT "Traceback")
 check_case(crash_croatian ENV LANG=hr_HR.UTF-8
     zamijeni zamijeni.recurses.cpp "zamijeni.cpp: funkcija se srušila"
-        "SIGSEGV, segmentacijska pogreška")
+        "SIGSEGV, pogreška segmentacije")
 
 # A podijeli wrong for inputs beside the edges: every INT32_MIN refused.
 check_case(every_int32_min_refused
@@ -388,7 +388,7 @@ check_case(croatian ENV LANG=hr_HR.UTF-8
     podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija je učinila nešto što je u C++-u nedefinirano"
         "sprema broj preko nul-pokazivača" "Funkcija ne provjerava je li pokazivač nul-pokazivač"
     zamijeniReferencama zamijeniReferencama.first-lost.cpp
-        "Prvi broj, 3, izgubljen je: oba su sada 7" "Naredba prvi = drugi; upisuje preko broja 3" "prije nego što ga prebrišete"
+        "Prvi broj, 3, izgubljen je: oba su broja sada 7" "Naredba prvi = drugi; upisuje preko broja 3" "prije nego što ga prebrišete"
     output "Riješeno: 0 od 3.")
 check_case(language_before_lang ENV LANGUAGE=en_GB:en LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: not solved yet")

@@ -37,7 +37,7 @@ try_case(refused ARGS change/pointer-to-const
          EXPECT "error:" "The compiler refused the program\\. Its messages are above\\.")
 try_case(signal ARGS wrong/null EXPECT "The program was ended by the signal SIGSEGV, a segmentation fault")
 try_case(signal_in_croatian ARGS wrong/null ENV LANG=hr_HR.UTF-8
-         EXPECT "Program je prekinut signalom SIGSEGV \\(segmentacijska pogreška\\)")
+         EXPECT "Program je prekinut signalom SIGSEGV \\(pogreška segmentacije\\)")
 try_case(in_croatian ARGS @change/by-value@ ENV LC_ALL=hr_HR.UTF-8 LANG=C
          EXPECT "Program se prevodi iz kopije" "Program je završio s izlaznim statusom 0\\.")
 try_case(endless SETUP endless ARGS 1

@@ -21,11 +21,11 @@ ENDL_NEW = ("// std::endl ends the line and flushes it, so each line is out at o
             "    // a char* would print as text.\n")
 ENDL_KEY_OLD = ('"std::endl ends the line and flushes it. The cast prints the pointer as an address, '
                 'whatever it points to: a char* would print as text.": [\n'
-                '  "std::endl završava redak i odmah ga ispisuje. Zbog pretvorbe se pokazivač",\n'
+                '  "std::endl završava redak i prazni međuspremnik. Zbog pretvorbe se pokazivač",\n'
                 '  "ispisuje kao adresa, na što god pokazivao: char* bi se ispisao kao tekst."\n')
 ENDL_KEY_NEW = ('"std::endl ends the line and flushes it, so each line is out at once. The cast prints the '
                 'pointer as an address, whatever it points to: a char* would print as text.": [\n'
-                '  "std::endl završava redak i odmah ga ispisuje, pa je svaki redak odmah vani.",\n'
+                '  "std::endl završava redak i prazni međuspremnik, pa je svaki redak odmah ispisan.",\n'
                 '  "Zbog pretvorbe se pokazivač ispisuje kao adresa, na što god pokazivao:",\n'
                 '  "char* bi se ispisao kao tekst."\n')
 STORE = ("src/pokazivac.cpp", "*adresa = 505;", "*adresa = 606;")

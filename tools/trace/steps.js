@@ -164,7 +164,7 @@
       sourceNote: (exercise) =>
         exercise ? `src/pokazivac.cpp s izmjenom iz vježbe ${exercise.number}` : "src/pokazivac.cpp",
       intro: "Stvarno izvođenje programa u gdb-u, redak po redak.",
-      keys: "Korake birate gumbima ili klizačem; korak mijenjaju i tipke ← i →, a na gumbu koraka i tipke Home i End.",
+      keys: "Korake birate gumbima ili klizačem; korak mijenjaju i tipke ← i →, a kad je fokus na nekom od gumba za korake, i tipke Home i End.",
       otherLanguage: "English",
       pages: "Stranice korak po korak",
       lesson: (chapter) => `← Natrag na lekciju: ${chapter}`,
@@ -201,7 +201,7 @@
       endedFrame: (f) => ["funkcija ", f, " je završila: ovog okvira više nema na stogu"],
       output: "Dosadašnji ispis",
       noOutput: "(još ništa)",
-      newLine: "novo",
+      newLine: "novi redak",
       fromLine: (line) => `ispisao ga je redak ${line}`,
       memory: "Memorija, bajt po bajt",
       memoryNote:
@@ -256,7 +256,7 @@
         [s, ` upisao je ${value} u varijablu `, target, ` (${from} → ${to}): `, reference, " je drugo ime za tu varijablu."],
       changed: (s, name, from, to) => [s, " promijenio je varijablu ", name, `: ${from} → ${to}.`],
       storedDangling: (s, pointer, where, target, f, name, from, to) =>
-        [s, " upisao je preko pokazivača ", pointer, ` na adresu ${where}, na kojoj je bila varijabla `, target, " funkcije ", f,
+        [s, " upisao je vrijednost preko pokazivača ", pointer, ` na adresu ${where}, na kojoj je bila varijabla `, target, " funkcije ", f,
           "; ti su bajtovi sada dio varijable ", name, `, koja se promijenila: ${from} → ${to}.`],
       initialized: (s, name, to) => [s, " inicijalizirao je varijablu ", name, ` vrijednošću ${to}.`],
       initializedPointer: (s, name, to, target) =>
@@ -266,11 +266,11 @@
           ": tog okvira više nema, pa je ", name, " viseći pokazivač."],
       wrote: (s, n, text) => [s, ` ispisao je ${n}. redak ispisa: `, text, "."],
       readDangling: (p, value, ghost, f) =>
-        ["Pokazivač ", p, ` je viseći, pa je čitanje preko njega nedefinirano ponašanje. Ovaj je put dalo ${value}, vrijednost koju je varijabla `,
-          ghost, " imala kad je funkcija ", f, " završila: otada ništa nije pisalo u tu memoriju, a memorija koju poziv vrati zadržava svoje bajtove " +
+        ["Pokazivač ", p, ` je viseći, pa je čitanje preko njega nedefinirano ponašanje. Ovaj je put čitanje dalo ${value}, vrijednost koju je varijabla `,
+          ghost, " imala kad je funkcija ", f, " završila: otada u tu memoriju ništa nije upisano, a memorija koju oslobodi završeni poziv zadržava svoje bajtove " +
           "dok je ne zauzme sljedeći poziv. Čini se da radi, ali to ništa ne jamči."],
       readDanglingOther: (p, value, was, ghost, f) =>
-        ["Pokazivač ", p, ` je viseći, pa je čitanje preko njega nedefinirano ponašanje. Ovaj je put dalo ${value}, a ne ${was}, koliko je varijabla `,
+        ["Pokazivač ", p, ` je viseći, pa je čitanje preko njega nedefinirano ponašanje. Ovaj je put čitanje dalo ${value}, a ne ${was}, koliko je varijabla `,
           ghost, " imala kad je funkcija ", f, " završila: pozivi nakon toga zauzeli su tu memoriju svojim okvirima i ostavili u njoj svoje bajtove."],
       nothing: (s) => [s, " izveo se, a ništa od prikazanoga nije promijenio."],
       programEnded: (status) => `Program je završio s izlaznim statusom ${status}: na stogu nije ostao nijedan okvir.`,
@@ -295,14 +295,14 @@
       own: (file, call, before) =>
         ["Ovo je izvođenje vaše datoteke ", file, " u gdb-u, u testnom primjeru u kojem je provjera zadataka našla pogrešku: poziv ",
           call, ", a prije poziva ", before, ". Poziv obavlja kod provjere (driver.cpp), u svojoj funkciji main; vaša se funkcija izvodi onako kako ste je napisali."],
-      ownCase: (expected, found) => [`Provjera je očekivala: ${expected}. Što je našla: ${found}`],
+      ownCase: (expected, found) => [`Provjera je očekivala: ${expected}. Našla je: ${found}`],
       ownStopped: (stopped) =>
         stopped.steps ? `Izvođenje je zaustavljeno nakon ${stopped.steps} koraka i ova stranica prikazuje te korake: završava li funkcija ikad?`
-          : stopped.total ? `Izvođenje je zaustavljeno nakon ${stopped.total} sekundi i ova stranica prikazuje korake do tada: završava li funkcija ikad?`
-          : `Izvođenje je zaustavljeno nakon što se jedan redak izvodio dulje od ${stopped.seconds} sekunde, a ova stranica prikazuje korake prije njega: uzrok je obično beskonačna petlja.`,
+          : stopped.total ? `Izvođenje je zaustavljeno nakon ${stopped.total} ${sekundi(stopped.total)} i ova stranica prikazuje korake do tada: završava li funkcija ikad?`
+          : `Izvođenje je zaustavljeno nakon što se jedan redak izvodio dulje od ${stopped.seconds} ${sekundi(stopped.seconds)}, a ova stranica prikazuje korake prije njega: uzrok je obično beskonačna petlja.`,
       missing: (file, command) =>
-        [`Izvođenje ove stranice, ${file}, nije se učitalo: datoteka pokraj stranice nedostaje ili je oštećena. `,
-          "Ponovno je napravite naredbom ", command, ". Dotad je ovdje ono što stranica prikazuje umjesto koraka."],
+        [`Trag izvođenja ove stranice, ${file}, nije se učitao: datoteka pokraj stranice nedostaje ili je oštećena. `,
+          "Ponovno je napravite naredbom ", command, ". Dotad stranica umjesto koraka prikazuje ono što slijedi."],
     },
   };
 
@@ -316,6 +316,8 @@
   const bajtova = (n) => ({ one: "bajt", few: "bajta", many: "bajtova" })[countForm(n)];
   const nijePrikazano = (n) =>
     ({ one: "bajt nije prikazan", few: "bajta nisu prikazana", many: "bajtova nije prikazano" })[countForm(n)];
+  // After "nakon" and "dulje od", a count of seconds is in the genitive: 1 and 2-4 sekunde, the rest sekundi.
+  const sekundi = (n) => (countForm(n) === "many" ? "sekundi" : "sekunde");
 
   // What a signal's name means, for the ones a run of these pages may get.
   const SIGNALS = {

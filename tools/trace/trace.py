@@ -370,12 +370,12 @@ NOSCRIPT = {
     "hr": {
         "off": "Ova stranica pomoću JavaScripta prikazuje izvođenje programa korak po korak, a "
                "JavaScript je u ovom pregledniku isključen. Ovdje su izvorni kod programa i slike "
-               "najvažnijih koraka. Uz uključen JavaScript stranica prikazuje svaki korak, redak po "
+               "najvažnijih koraka. Kad je JavaScript uključen, stranica prikazuje svaki korak, redak po "
                "redak: redak koji se izveo i zašto, stog s okvirom svake funkcije, dosadašnji ispis, "
                "memoriju bajt po bajt i strelicu od svakog pokazivača do varijable na koju pokazuje.",
         "off_own": "Ova stranica pomoću JavaScripta prikazuje izvođenje vašeg koda korak po korak, a "
                    "JavaScript je u ovom pregledniku isključen. Ovdje je izvorni kod kroz koji je "
-                   "izvođenje prošlo. Uz uključen JavaScript stranica prikazuje svaki korak, redak po "
+                   "izvođenje prošlo. Kad je JavaScript uključen, stranica prikazuje svaki korak, redak po "
                    "redak: redak koji se izveo i zašto, stog s okvirom svake funkcije, dosadašnji "
                    "ispis, memoriju bajt po bajt i strelicu od svakog pokazivača do varijable na koju "
                    "pokazuje.",
@@ -408,7 +408,7 @@ NOSCRIPT = {
         "alt_frame": "Na stogu je okvir funkcije {frame}.",
         "alt_values": "Vrijednosti varijabli: {values}.",
         "alt_points": "adresa varijable {name}",
-        "alt_address": "jedna adresa",
+        "alt_address": "adresa koja ne pripada nijednoj prikazanoj varijabli",
         "alt_output": "Broj dosad ispisanih redaka: {count}.",
         "alt_output_one": "Broj dosad ispisanih redaka: 1.",
         "alt_output_none": "Još ništa nije ispisano.",

@@ -69,7 +69,7 @@ std::string signalLine(Language language, int signal)
     if (signal == SIGSEGV) {
         words = {"SIGSEGV, a segmentation fault: a read or a write of memory" + next +
                      "that the program may not touch",
-                 "SIGSEGV, segmentacijska pogreška: čitanje ili pisanje" + next +
+                 "SIGSEGV, pogreška segmentacije: čitanje ili pisanje" + next +
                      "memorije kojoj program ne smije pristupiti"};
     } else if (signal == SIGFPE) {
         words = {"SIGFPE, an arithmetic error, such as an integer division by zero",
@@ -378,7 +378,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                         " in all, so the check stopped (is the function slow?), here:",
                     "testni primjeri trajali su ukupno više od " +
                         seconds(language_, limits.total) +
-                        ", pa je provjera stala (je li funkcija spora?), i to ovdje:"});
+                        ", pa se provjera zaustavila (je li funkcija spora?), i to ovdje:"});
         } else {
             keepCase(given);
             header({"the function did not return within " + seconds(language_, limits.perCase) +
@@ -491,7 +491,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     case Ending::DiskLimit:
         header({"the function wrote files of more than " + mebibytes(limits.diskBytes) +
                     " in all,\nso the check stopped it and deleted them" + inThisCase,
-                "funkcija je zapisala datoteke od ukupno više od " + mebibytes(limits.diskBytes) +
+                "funkcija je zapisala datoteke ukupno veće od " + mebibytes(limits.diskBytes) +
                     ",\npa ju je provjera zaustavila i obrisala ih" + inThisCase});
         caseLines(given);
         break;

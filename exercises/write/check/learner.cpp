@@ -451,8 +451,8 @@ int explain(const std::string& exercise, check::Language language, const std::st
                  " on its own, with no other exercise's file. Write what it needs in " + file +
                  " itself.",
              "Datoteka " + file + " poziva " + symbol +
-                 ", a to nije nigdje definirano: provjera prevodi datoteku " + file +
-                 " samu, bez datoteka drugih vježbi. Ono što joj treba napišite u samoj "
+                 ", a to ime nije nigdje definirano: provjera prevodi datoteku " + file +
+                 " samu, bez datoteka drugih zadataka. Ono što joj treba napišite u samoj "
                  "datoteci " +
                  file + "."});
         return 0;

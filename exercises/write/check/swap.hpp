@@ -56,7 +56,7 @@ inline Text mistakeOf(const Swap& swap, bool starter, std::int32_t first, std::i
                     " before anything has kept it, and " + overSecond + " then copies the " +
                     secondNumber + " back. Keep " + firstInCode +
                     " in a helper variable before you write over it.",
-                "Prvi broj, " + firstNumber + ", izgubljen je: oba su sada " + secondNumber +
+                "Prvi broj, " + firstNumber + ", izgubljen je: oba su broja sada " + secondNumber +
                     ". Naredba " + overFirst + " upisuje preko broja " + firstNumber +
                     " prije nego što je igdje sačuvan, a " + overSecond +
                     " zatim samo upisuje natrag isti broj " + secondNumber + ". Spremite " +
@@ -67,7 +67,7 @@ inline Text mistakeOf(const Swap& swap, bool starter, std::int32_t first, std::i
                     ". The line " + overSecond + " writes over the " + secondNumber +
                     " before anything has kept it. Keep " + secondInCode +
                     " in a helper variable before you write over it.",
-                "Drugi broj, " + secondNumber + ", izgubljen je: oba su sada " + firstNumber +
+                "Drugi broj, " + secondNumber + ", izgubljen je: oba su broja sada " + firstNumber +
                     ". Naredba " + overSecond + " upisuje preko broja " + secondNumber +
                     " prije nego što je igdje sačuvan. Spremite " + secondInCode +
                     " u pomoćnu varijablu prije nego što ga prebrišete."};
@@ -99,7 +99,7 @@ inline Text overflowed(const Run& run)
     return {"A swap that adds and subtracts the numbers (or multiplies and divides them) "
             "overflows wherever their sum does not fit in a std::int32_t. A helper variable "
             "that keeps one number while the other is copied works for any two numbers.",
-            "Zamjena koja brojeve zbraja i oduzima (ili množi i dijeli) prelijeva se kad god "
+            "Zamjena koja brojeve zbraja i oduzima (ili množi i dijeli) dovodi do preljeva kad god "
             "njihov zbroj ne stane u std::int32_t. Pomoćna varijabla koja čuva jedan broj dok "
             "se drugi kopira radi za bilo koja dva broja."};
 }
