@@ -25,8 +25,13 @@ if (lacking) {
 const work = mkdtempSync(join(tmpdir(), "pokazivac-own-"));
 
 // The check's report on a swap, and the page whose address its one line gives.
+// Each mistake's check is run once in each language; the tests that read its
+// pages share that run.
+const checked = new Map();
 function check(mistake, lang) {
-  const { report, url } = checkSwap(mistake, lang, work);
+  const key = `${mistake}.${lang}`;
+  if (!checked.has(key)) checked.set(key, checkSwap(mistake, lang, work));
+  const { report, url } = checked.get(key);
   assert.ok(url, `one line gives the page's address:\n${report}`);
   assert.ok(fileURLToPath(url).startsWith(work), `the page is in the check's work folder: ${url}`);
   return { report, url };
@@ -128,6 +133,26 @@ describe("the page of a swap that loses the first number", () => {
       assert.match(shown.note.join(" "), /zamijeni\(&prvi, &drugi\)/);
     });
   }
+});
+
+describe("the page of a swap that loses the first number, with JavaScript off", () => {
+  test("each language's page has a title of its own, the one it has with JavaScript on", async () => {
+    const { url } = check("first-lost", "en");
+    for (const [lang, address] of [["en", url], ["hr", url.replace(/\.html$/, ".hr.html")]]) {
+      const titles = {};
+      for (const script of [true, false]) {
+        const { page, problems } = await openTab(browser);
+        await page.setJavaScriptEnabled(script);
+        await page.goto(`${address}#1`, { waitUntil: "load" });
+        if (script) await page.waitForFunction(() => document.body.dataset.step === "1");
+        titles[script] = await page.evaluate(() => document.title);
+        assert.deepEqual(problems, []);
+        await page.close();
+      }
+      assert.match(titles[false], lang === "en" ? /^Exercise \d+: Swap .* · pokazivac, step by step$/ : /^Zadatak \d+: Zamjena .* · pokazivac, korak po korak$/);
+      assert.equal(titles[false], titles[true], `${lang}: the title without JavaScript is not the one with it`);
+    }
+  });
 });
 
 describe("the page of a swap that never returns", () => {
