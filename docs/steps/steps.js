@@ -1221,6 +1221,12 @@
     // controls to the top, so the caption, the line and the stack follow them.
     const phone = matchMedia("(max-width: 47.5em)").matches && top > 0 && controls.getBoundingClientRect().top > 1;
     if (phone || said.top < top || lowest > window.innerHeight) window.scrollBy({ top: said.top - top - 4, behavior: "instant" });
+    // A long caption can leave the pane's window on the source below the
+    // screen's foot: the line about to run then goes to the pane's top.
+    const next = sourceList.querySelector(".current");
+    if (next && next.getBoundingClientRect().bottom > window.innerHeight) {
+      sourceScroll.scrollTop += next.getBoundingClientRect().top - sourceScroll.getBoundingClientRect().top - 4;
+    }
   }
   const goToStep = (index) => {
     show(index);

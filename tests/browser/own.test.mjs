@@ -6,7 +6,7 @@
 //   node tests/browser/own.test.mjs                    (CI: Chromium must be there)
 //   node tests/browser/own.test.mjs --skip-if-missing  (exits 77 without Chromium)
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -25,8 +25,13 @@ if (lacking) {
 const work = mkdtempSync(join(tmpdir(), "pokazivac-own-"));
 
 // The check's report on a swap, and the page whose address its one line gives.
+// Each mistake's check is run once in each language; the tests that read its
+// pages share that run.
+const checked = new Map();
 function check(mistake, lang) {
-  const { report, url } = checkSwap(mistake, lang, work);
+  const key = `${mistake}.${lang}`;
+  if (!checked.has(key)) checked.set(key, checkSwap(mistake, lang, work));
+  const { report, url } = checked.get(key);
   assert.ok(url, `one line gives the page's address:\n${report}`);
   assert.ok(fileURLToPath(url).startsWith(work), `the page is in the check's work folder: ${url}`);
   return { report, url };
@@ -88,8 +93,7 @@ const variable = (step, frame, name) => step.variables.find((box) => box.frame =
 describe("the page of a swap that loses the first number", () => {
   for (const lang of ["en", "hr"]) {
     test(`in ${lang}: prvi and drugi point to main's two variables, and both hold 7 once the 3 is lost`, async () => {
-      const { url } = check("first-lost", lang);
-      const { seen, names, shown, problems } = await walk(url);
+      const { seen, names, shown, problems } = await walk(check("first-lost", lang).url);
       assert.deepEqual(problems, []);
       // The check's own code is marked as the check's, and shows the case inside main,
       // each line with its number in driver.cpp.
@@ -100,9 +104,6 @@ describe("the page of a swap that loses the first number", () => {
       // The learner's swap prints nothing: no output pane stands empty beside it.
       assert.equal(shown.output, false);
       assert.match(shown.title, lang === "en" ? /^Exercise \d+: Swap / : /^Zadatak \d+: Zamjena /);
-      // With JavaScript off, the page's own title stands in its HTML.
-      assert.match(readFileSync(fileURLToPath(url), "utf8"),
-                   lang === "en" ? /<title>Exercise \d+: Swap / : /<title>Zadatak \d+: Zamjena /);
       // prvi and drugi stand in both frames: every caption that names one names its frame too.
       const bare = names.filter((name) => name === "prvi" || name === "drugi");
       assert.deepEqual(bare, [], "a caption names prvi without its frame");
@@ -132,6 +133,26 @@ describe("the page of a swap that loses the first number", () => {
       assert.match(shown.note.join(" "), /zamijeni\(&prvi, &drugi\)/);
     });
   }
+});
+
+describe("the page of a swap that loses the first number, with JavaScript off", () => {
+  test("each language's page has a title of its own, the one it has with JavaScript on", async () => {
+    const { url } = check("first-lost", "en");
+    for (const [lang, address] of [["en", url], ["hr", url.replace(/\.html$/, ".hr.html")]]) {
+      const titles = {};
+      for (const script of [true, false]) {
+        const { page, problems } = await openTab(browser);
+        await page.setJavaScriptEnabled(script);
+        await page.goto(`${address}#1`, { waitUntil: "load" });
+        if (script) await page.waitForFunction(() => document.body.dataset.step === "1");
+        titles[script] = await page.evaluate(() => document.title);
+        assert.deepEqual(problems, []);
+        await page.close();
+      }
+      assert.match(titles[false], lang === "en" ? /^Exercise \d+: Swap .* · pokazivac, step by step$/ : /^Zadatak \d+: Zamjena .* · pokazivac, korak po korak$/);
+      assert.equal(titles[false], titles[true], `${lang}: the title without JavaScript is not the one with it`);
+    }
+  });
 });
 
 describe("the page of a swap that never returns", () => {

@@ -623,7 +623,7 @@ describe("for every reader", () => {
   }
 
   test("at 320 by 640, after each press of Next the step counter, the caption and the line it tells of are on screen together", async () => {
-    for (const [name, lang] of [["pokazivac", "hr"], ["dangling", "en"]]) {
+    for (const [name, lang] of [["pokazivac", "hr"], ["dangling", "en"], ["seems-to-work", "en"]]) {
       const { page, problems } = await openTab(browser, sizes[0].viewport);
       await goTo(page, name, lang, 1);
       await page.focus("#next");
@@ -649,6 +649,46 @@ describe("for every reader", () => {
       assert.deepEqual(problems, []);
       await page.close();
     }
+  });
+
+  test("at 320 pixels wide, no step of any page is wider than the screen, in either language (WCAG 1.4.10)", async () => {
+    // A pointer's eight bytes, each with the byte it held before ("prije 00"), are the widest.
+    const { page, problems } = await openTab(browser, sizes[0].viewport);
+    for (const name of pageNames) {
+      for (const lang of languages) {
+        const wide = [];
+        for (let n = 1; n <= traces[name].steps.length; n += 1) {
+          await goTo(page, name, lang, n);
+          const width = await page.evaluate(() => document.documentElement.scrollWidth);
+          if (width > 320) wide.push(`step ${n}: ${width} pixels`);
+        }
+        assert.deepEqual(wide, [], `${name} (${lang})`);
+      }
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
+  });
+
+  test("at 320 pixels wide with the text spaced as WCAG 1.4.12 allows, no button's word is cut and the page is no wider than the screen", async () => {
+    const spaced = "* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }"
+      + " p { margin-bottom: 2em !important; }";
+    const { page, problems } = await openTab(browser, sizes[0].viewport);
+    for (const name of ["pokazivac", "null"]) {
+      for (const lang of languages) {
+        // Step 3 shows a pointer's eight bytes, each with the byte it held before.
+        await goTo(page, name, lang, 3);
+        await page.addStyleTag({ content: spaced });
+        const seen = await page.evaluate(() => ({
+          width: document.documentElement.scrollWidth,
+          cut: [...document.querySelectorAll("#first, #back, #next, #last")]
+            .filter((button) => button.scrollWidth > button.clientWidth || button.getBoundingClientRect().right > 320)
+            .map((button) => button.textContent),
+        }));
+        assert.deepEqual(seen, { width: 320, cut: [] }, `${name} (${lang})`);
+      }
+    }
+    assert.deepEqual(problems, []);
+    await page.close();
   });
 
   test("a screen reader hears each source line's number, as the file numbers it", async () => {
