@@ -15,6 +15,11 @@ cmake -S "$root/exercises/write/check" -B "$build" \
     -DPOKAZIVAC_EXERCISES=zamijeni "-DPOKAZIVAC_LEARNER_DIR=$build/learner" >/dev/null
 # A prefix of its own, made on first use, so the gate never touches ~/.wine.
 export WINEPREFIX=$build/wine WINEDEBUG=-all
+# The prefix is made, and Wine's own start-up programs have ended, before any
+# case runs: started inside a case's job, they would be told as processes the
+# learner's function left behind.
+timeout --kill-after=5 120 wineboot --init </dev/null >/dev/null 2>&1 || true
+timeout --kill-after=5 120 wineserver --wait </dev/null >/dev/null 2>&1 || true
 
 failures=0
 # check FILE STATUS WORDS...: the judge's report on the driver built with
