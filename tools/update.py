@@ -176,7 +176,7 @@ def main():
         else:
             attempt(steps.make, ROOT, work, made, entries, given.compiler, given.gdb, given.check, said.append)
     if "documents" in given.parts:
-        documents.verify(ROOT, made, read("src/output.txt"))
+        documents.verify(ROOT, made, read("src/output.txt"), [page[0] for page in steps.pages(ROOT)])
     for line in said:
         print(f"update: {line}")
     if made.problems:

@@ -88,6 +88,12 @@ CASES = {
         edits=[("exercises/wrong/null/en.md", "[step-by-step page](../../../docs/steps/null.html)",
                 "[step-by-step page](../../../docs/steps/null.html) ([exit status](../../../CONTRIBUTING.md#exit-status))")],
         said=["remade docs/wrong.md"], outcome="made"),
+    # A step page the chapter on the pages does not link.
+    "step_page_not_listed": dict(
+        edits=[("docs/watching.md", "- [exercise 11, a null pointer](steps/null.html \"wrong/null\"): the store through it "
+                "ends the run;\n", "")],
+        said=["docs/watching.md: no link leads to the step page docs/steps/null.html, which tools/trace/pages.txt lists"],
+        outcome="refused"),
     "link_to_an_exercise_not_listed": dict(
         edits=[("exercises/wrong/null/en.md", '"change/by-reference"', '"change/by-pointer"')],
         said=["names change/by-pointer, which exercises/list.txt does not list"], outcome="refused"),

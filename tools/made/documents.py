@@ -52,6 +52,8 @@ SOURCES = {
 
 # An address as a run prints it, for the sample run: A in src/output.txt.
 SAMPLE_ADDRESS = "0x7ffe6c0b10bc"
+# The chapter on the step pages, which lists them all, in each language.
+WATCHING = ("docs/watching.md", "docs/watching.hr.md")
 
 
 def language_of(path):
@@ -298,13 +300,28 @@ def make(root, made, entries, output, reports):
                                      f"markers of {part}: <!-- {part}: made from ... --> and <!-- end of {part} -->")
 
 
-def verify(root, made, output):
+def _unlisted_pages(document, text, pages):
+    """Each step page (tools/trace/pages.txt) that the chapter on watching
+    them, in its language, does not link: its list is written by hand, so
+    a page added to pages.txt is said here until the chapter names it."""
+    suffix = ".hr.html" if language_of(document) == "hr" else ".html"
+    linked = {os.path.normpath(os.path.join(os.path.dirname(document), link.target.partition("#")[0]))
+              for link in markdown.links(text)}
+    return [f"{document}: no link leads to the step page docs/steps/{page}{suffix}, which "
+            "tools/trace/pages.txt lists" for page in pages
+            if os.path.join("docs", "steps", page + suffix) not in linked]
+
+
+def verify(root, made, output, pages):
     """Every link of the documents as made leads to a file, or a heading, that
-    is there once everything is made; and every number their prose states of
-    the run is one the program prints. Run once all the parts are made."""
+    is there once everything is made; every number their prose states of
+    the run is one the program prints; and the chapter on the step pages
+    links each of pages. Run once all the parts are made."""
     values = {int(line) for line in output.splitlines() if line.isdigit()}
     problems, anchors = [], {}
     for name in documents(root):
         text = made.text(name)
         problems += _broken_links(made, name, text, anchors) + _stated_numbers(name, text, values)
+        if name in WATCHING:
+            problems += _unlisted_pages(name, text, pages)
     made.problems += sorted(set(problems), key=problems.index)
