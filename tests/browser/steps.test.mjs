@@ -623,7 +623,7 @@ describe("for every reader", () => {
   }
 
   test("at 320 by 640, after each press of Next the step counter, the caption and the line it tells of are on screen together", async () => {
-    for (const [name, lang] of [["pokazivac", "hr"], ["dangling", "en"], ["seems-to-work", "en"]]) {
+    for (const [name, lang] of [["pokazivac", "hr"], ["dangling", "en"], ["seems-to-work", "en"], ["seems-to-work", "hr"]]) {
       const { page, problems } = await openTab(browser, sizes[0].viewport);
       await goTo(page, name, lang, 1);
       await page.focus("#next");
