@@ -310,9 +310,10 @@ if(NOT failure STREQUAL "")
     # heads every error with a line of its own, "CMake Error at
     # exercises/try.cmake:<line> (message):", whatever raises it: doing the
     # work in a child cmake -P and filtering what it writes would leave this
-    # script the same error to end with. Raised here, at the top level, that
-    # line is CMake's only one, with no call stack after it. The space keeps
-    # CMake from reflowing the sentence.
+    # script the same error to end with, and having it killed by a signal
+    # would read as the learner's Ctrl-C (status 130), with no Windows form.
+    # Raised here, at the top level, that line is CMake's only one, with no
+    # call stack after it. The space keeps CMake from reflowing the sentence.
     if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.29)
         message(NOTICE "${failure}")
         cmake_language(EXIT 1)
