@@ -1,9 +1,22 @@
-# What the top CMakeLists.txt does before project(): takes the build
-# folder's lock, and names a compiler or a build tool that is missing. Where configure
-# cannot go on, POKAZIVAC_CANNOT_CONFIGURE is the sentence that says why,
-# for CMakeLists.txt itself to end with, so that CMake shows no call stack.
+# What the top CMakeLists.txt does before project(): finds whether the build
+# folder can be written in, takes its lock, and names a compiler or a build
+# tool that is missing. Where configure cannot go on,
+# POKAZIVAC_CANNOT_CONFIGURE is the sentence that says why, for
+# CMakeLists.txt itself to end with, so that CMake shows no call stack.
 include("${CMAKE_CURRENT_LIST_DIR}/../exercises/messages.cmake")
 set(POKAZIVAC_CANNOT_CONFIGURE "")
+
+# A build folder set up before in a folder that can no longer be written (a
+# clone made read-only, another user's): file(LOCK) would stop with a call
+# stack. A copy of this file, which stops nothing where it fails, finds it.
+# (A new build folder there CMake refuses itself, before any code of ours:
+# the README's "If a command fails" names its words.)
+file(COPY_FILE "${CMAKE_CURRENT_LIST_FILE}" "${CMAKE_BINARY_DIR}/CMakeFiles/pokazivac-writable"
+     RESULT copied)
+if(NOT copied EQUAL 0)
+    exercise_text(POKAZIVAC_CANNOT_CONFIGURE configure.unwritable folder "${CMAKE_BINARY_DIR}")
+    return()
+endif()
 
 # Held until this cmake ends, its cache written.
 set(lock "${CMAKE_BINARY_DIR}/CMakeFiles/pokazivac-configure.lock")

@@ -305,9 +305,15 @@ function(try_exercise)
 endfunction()
 try_exercise()
 if(NOT failure STREQUAL "")
-    # CMake 3.29 and later end a script with a status of its choosing;
-    # before, only an error ends it so, and CMake heads it with a line of its
-    # own. The space keeps CMake from reflowing the sentence.
+    # CMake 3.29 and later end a script with a status of its choosing.
+    # Before, only an error ends it with a status other than 0, and CMake
+    # heads every error with a line of its own, "CMake Error at
+    # exercises/try.cmake:<line> (message):", whatever raises it: doing the
+    # work in a child cmake -P and filtering what it writes would leave this
+    # script the same error to end with, and having it killed by a signal
+    # would read as the learner's Ctrl-C (status 130), with no Windows form.
+    # Raised here, at the top level, that line is CMake's only one, with no
+    # call stack after it. The space keeps CMake from reflowing the sentence.
     if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.29)
         message(NOTICE "${failure}")
         cmake_language(EXIT 1)

@@ -23,15 +23,7 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
+using expected_output::linesOf;
 
 // The session, as the README shows it, is the same on every machine but for
 // addresses, process numbers and the kind of watchpoint. The scripts have gdb

@@ -16,16 +16,6 @@ namespace {
 
 constexpr const char* addressMark = "A";
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::istringstream stream(text);
-    for (std::string each; std::getline(stream, each);) {
-        result.push_back(each);
-    }
-    return result;
-}
-
 // What is wrong with the file's lines, in words; empty where nothing is.
 // The file is held to what the lesson shows: broj read through pokBroj is
 // broj read directly, the address stands twice, and the call changes broj.
@@ -73,6 +63,16 @@ bool isAnAddress(const std::string& text)
 }
 
 } // namespace
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string each; std::getline(stream, each);) {
+        result.push_back(each);
+    }
+    return result;
+}
 
 const char* path()
 {

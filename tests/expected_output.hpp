@@ -26,6 +26,9 @@ enum Line : std::uint8_t {
     LineCount
 };
 
+// The lines of a text, each without its newline.
+std::vector<std::string> linesOf(const std::string& text);
+
 // Where the file is, for a failure message.
 const char* path();
 

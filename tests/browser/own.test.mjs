@@ -111,7 +111,7 @@ describe("the page of a swap that loses the first number", () => {
       assert.deepEqual(shown.files, ["driver.cpp", "exercises/write/zamijeni/zamijeni.cpp"]);
       const own = shown.lines.slice(shown.lines.findIndex(([, text]) => text.startsWith("// Writes over")));
       assert.deepEqual(own.slice(0, 1)[0][0], "1");
-      assert.ok(own.some(([number, text]) => number === "6" && text.trim() === "*prvi = *drugi;"), JSON.stringify(own));
+      assert.ok(own.some(([number, text]) => number === "7" && text.trim() === "*prvi = *drugi;"), JSON.stringify(own));
       const inside = seen.filter((step) => step.frames.includes("zamijeni"));
       assert.ok(inside.length > 0, "a step inside zamijeni");
       for (const step of inside) {
@@ -125,7 +125,7 @@ describe("the page of a swap that loses the first number", () => {
       }
       const first = inside[0];
       assert.deepEqual([variable(first, "main", "prvi").value, variable(first, "main", "drugi").value], ["3", "7"]);
-      // The step after line 6 ran: the 3 is gone, and both hold 7.
+      // The step after line 7 ran: the 3 is gone, and both hold 7.
       const lost = inside.find((step) => variable(step, "main", "prvi").value !== "3");
       assert.ok(lost, "a step where main's prvi has changed");
       assert.deepEqual([variable(lost, "main", "prvi").value, variable(lost, "main", "drugi").value], ["7", "7"]);

@@ -11,8 +11,13 @@
 # but Ninja is: configuring must fail, saying in one line to set
 # CMAKE_GENERATOR, and with it set the check must report. With
 # -DWITHOUT=compiler, where no C++ compiler is installed: configuring must
-# fail, saying in one line to install one.
-#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> [-DTWICE=ON] [-DWITHOUT=make|compiler]
+# fail, saying in one line to install one. With -DWITHOUT=write, where the
+# build folder cannot be written (a read-only mount in a namespace of its
+# own, as a clone made read-only is): a new build folder CMake refuses
+# before any code of ours, in the words README.md's "If a command fails"
+# quotes; one set up before, configuring must refuse in one line, with no
+# call stack.
+#   cmake -DSOURCE_DIR=<dir> -DWORK_DIR=<dir> [-DTWICE=ON] [-DWITHOUT=make|compiler|write]
 #         -P tests/check/target.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -20,9 +25,48 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 set(wrapper "")
 if(DEFINED WITHOUT)
     execute_process(COMMAND unshare -rm true RESULT_VARIABLE shared OUTPUT_QUIET ERROR_QUIET)
+    if(NOT shared EQUAL 0)
+        message(FATAL_ERROR "skipped: needs unshare -rm")
+    endif()
+endif()
+if(WITHOUT STREQUAL "write")
+    set(read_only "${WORK_DIR}/read-only")
+    # "old" holds what CMake leaves in every build folder it has set up.
+    file(MAKE_DIRECTORY "${read_only}/old/CMakeFiles/pkgRedirects")
+    set(said_new "Unable to (re)create the private pkgRedirects directory")
+    set(said_old "CMake cannot write in the build folder ${read_only}/old: "
+                 "is the project's folder read-only?")
+    string(CONCAT said_old ${said_old})
+    set(mount_read_only "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\"")
+    foreach(folder IN ITEMS new old)
+        execute_process(
+            COMMAND unshare -rm sh -c "${mount_read_only} && exec \"$@\"" "${read_only}"
+                    "${CMAKE_COMMAND}" --preset check -S "${SOURCE_DIR}" -B "${read_only}/${folder}"
+            WORKING_DIRECTORY "${SOURCE_DIR}"
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output
+            TIMEOUT 50)
+        string(FIND "${output}" "${said_${folder}}" found)
+        if(status EQUAL 0 OR found EQUAL -1 OR output MATCHES "Call Stack")
+            message(FATAL_ERROR "in the ${folder} build folder that cannot be written, configuring "
+                                "should fail, saying \"${said_${folder}}\", with no call stack; it "
+                                "ended with ${status}, saying:\n${output}")
+        endif()
+    endforeach()
+    foreach(readme IN ITEMS README.md README.hr.md)
+        file(READ "${SOURCE_DIR}/${readme}" text)
+        string(FIND "${text}" "**`${said_new}`**" quoted)
+        if(quoted EQUAL -1)
+            message(FATAL_ERROR "${readme} should quote, among the messages a command can stop "
+                                "with, what CMake says in a new build folder it cannot write in: "
+                                "\"${said_new}\"")
+        endif()
+    endforeach()
+    message(STATUS "where the build folder cannot be written, configuring said so")
+    return()
+elseif(DEFINED WITHOUT)
     find_program(ninja NAMES ninja ninja-build NO_CACHE)
-    if(NOT shared EQUAL 0 OR NOT ninja)
-        message(FATAL_ERROR "skipped: needs unshare -rm and Ninja")
+    if(NOT ninja)
+        message(FATAL_ERROR "skipped: needs Ninja")
     endif()
     set(hidden_make make gmake)
     set(advice_make "make is not installed, but Ninja is: set the environment variable CMAKE_GENERATOR")

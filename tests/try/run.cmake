@@ -212,8 +212,28 @@ if(said MATCHES "Call Stack")
     message(FATAL_ERROR "it shows CMake's call stack; ${report}")
 endif()
 # From CMake 3.29 on, a script ends with a status of its own choosing, and
-# try.cmake then writes no "CMake Error" line at all.
-if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.29 AND said MATCHES "CMake Error")
+# try.cmake then writes no "CMake Error" line at all. Before, a failure can
+# end only with an error: CMake's one line must be the only one, right above
+# the sentence that says why (one of the case's EXPECT), which ends what it
+# wrote.
+string(REGEX MATCHALL "CMake Error" errors "${said}")
+list(LENGTH errors errors)
+if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.29 AND errors GREATER 0)
     message(FATAL_ERROR "it shows a CMake error; ${report}")
+elseif(errors GREATER 0)
+    string(FIND "${said}" "CMake Error" at)
+    string(SUBSTRING "${said}" ${at} -1 error)
+    string(REGEX REPLACE "^CMake Error at [^\n]*try\\.cmake:[0-9]+ \\(message\\):\n   " ""
+                         sentence "${error}")
+    set(told OFF)
+    foreach(expected IN LISTS case_EXPECT)
+        if(sentence MATCHES "${expected}")
+            set(told ON)
+        endif()
+    endforeach()
+    if(errors GREATER 1 OR sentence STREQUAL error OR NOT told OR sentence MATCHES "\n\n[^\n]")
+        message(FATAL_ERROR "CMake's own lines should be one, right above the sentence that says "
+                            "why, which ends what it wrote; ${report}")
+    endif()
 endif()
 message(STATUS "${report}")
