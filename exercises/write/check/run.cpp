@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -70,10 +71,12 @@ Written writtenTo(const std::string& path)
 
 // What the driver's report says: its lines, "main <bytes before main>"
 // first, then the case's own lines, "end" last. A report without its "end"
-// is not whole.
+// is not whole. "channel <descriptor>" says that the learner's code closed
+// the channel's descriptor, or put another file on it (driver.hpp).
 struct Report {
     bool whole = false;
     bool outOfMemory = false;
+    bool channelLost = false;
 };
 
 Report readReport(const std::string& channel, Run& run)
@@ -92,6 +95,9 @@ Report readReport(const std::string& channel, Run& run)
             run.beforeMain = std::stoull("0" + line.substr(5));
         } else if (line == "memory") {
             report.outOfMemory = true;
+        } else if (line.rfind("channel ", 0) == 0 && run.mainBegan) {
+            report.channelLost = true;
+            run.channel = std::atoi(line.c_str() + 8);
         } else if (line == "end" && run.mainBegan) {
             report.whole = true;
         } else if (run.mainBegan && !report.whole) {
@@ -629,6 +635,8 @@ struct Waited {
     int status = 0;
     bool timedOut = false;
     bool keeperKilled = false; // the learner's code killed the driver's parent
+    // The CPU time the keeper used, and with it the driver it waited for.
+    std::chrono::microseconds cpu{0};
     bool diskFull = false;
     std::string channel; // what it reported, up to 64 KiB
 };
@@ -665,11 +673,14 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
             endAsAsked(started.driver);
         }
         int keeperStatus = 0;
-        const pid_t ended = waitpid(started.keeper, &keeperStatus, WNOHANG | WUNTRACED);
+        rusage usage{};
+        const pid_t ended = wait4(started.keeper, &keeperStatus, WNOHANG | WUNTRACED, &usage);
         if (ended == started.keeper && WIFSTOPPED(keeperStatus)) {
             kill(started.keeper, SIGCONT); // stopped by the learner's code: it goes on
         } else if (ended == started.keeper) {
             waited.keeperKilled = !readValue(started.fromKeeper, waited.status);
+            waited.cpu = std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
             break;
         }
         const auto now = Clock::now();
@@ -699,8 +710,9 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
     return waited;
 }
 
-// How a run ended, from how its driver ended and what it reported.
-Ending endingOf(const Waited& waited, const Report& said, bool left)
+// How a run ended, from how its driver ended and what it reported; cpu is
+// the soft limit on its CPU time.
+Ending endingOf(const Waited& waited, const Report& said, bool left, std::chrono::seconds cpu)
 {
     if (waited.timedOut) {
         return Ending::Deadline;
@@ -714,9 +726,18 @@ Ending endingOf(const Waited& waited, const Report& said, bool left)
     if (said.outOfMemory) {
         return Ending::MemoryLimit;
     }
+    if (said.channelLost) {
+        return Ending::ChannelLost;
+    }
     if (WIFSIGNALED(waited.status)) {
         const int signal = WTERMSIG(waited.status);
-        if (signal == SIGXCPU || signal == SIGKILL) {
+        // The limit sends SIGXCPU, then SIGKILL at its hard value; but the
+        // learner's code may send either itself, and the system SIGKILL
+        // (short of memory), so only a case that used its time is told so.
+        // What the kernel counts for the child falls short of what it held to
+        // the limit by up to half a second or so.
+        constexpr auto measured = std::chrono::seconds(1);
+        if ((signal == SIGXCPU || signal == SIGKILL) && waited.cpu + measured >= cpu) {
             return Ending::CpuLimit;
         }
         if (signal == SIGXFSZ) {
@@ -861,7 +882,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     const Report said = readReport(waited.channel, run);
     run.out = writtenTo(outPath);
     run.err = writtenTo(errPath);
-    run.ending = endingOf(waited, said, left);
+    run.ending = endingOf(waited, said, left, std::chrono::seconds(cpuSeconds));
     if (run.ending == Ending::Signalled || run.ending == Ending::CpuLimit) {
         run.status = WTERMSIG(waited.status);
     } else if (run.ending == Ending::Exited) {
