@@ -125,6 +125,19 @@ template <typename Call> int run(int argc, char** argv, Call call)
     const int kept = fcntl(descriptor, F_DUPFD_CLOEXEC, 100);
 #endif
     std::set_new_handler(outOfMemory);
+#ifdef _WIN32
+    // A stack overflow leaves too little stack for the system (Wine above
+    // all) to end the program as a crash: this handler, with stack kept for
+    // it, ends it with the overflow's own code, which the judge tells as one.
+    ULONG guaranteed = 64UL * 1024;
+    SetThreadStackGuarantee(&guaranteed);
+    AddVectoredExceptionHandler(1, [](EXCEPTION_POINTERS* exception) -> LONG {
+        if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
+            TerminateProcess(GetCurrentProcess(), EXCEPTION_STACK_OVERFLOW);
+        }
+        return EXCEPTION_CONTINUE_SEARCH;
+    });
+#endif
     // What code before main wrote is on its way out once flushed.
     std::cout.flush();
     std::cerr.flush();

@@ -452,9 +452,14 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
             caseLines(given);
         }
         break;
-    case Ending::Signalled:
+    case Ending::Signalled: {
         keepCase(given);
-        if (result.status == SIGKILL) {
+#ifdef SIGKILL
+        const bool killed = result.status == SIGKILL;
+#else
+        const bool killed = false; // Windows has no SIGKILL
+#endif
+        if (killed) {
             // Nothing crashed: the code, or the system, ended the program.
             header({"the program was killed with SIGKILL before the check was\ndone" + inThisCase,
                     "program je ubijen signalom SIGKILL prije kraja\nprovjere" + inThisCase});
@@ -463,7 +468,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         }
         caseLines(given);
         std::cout << signalLine(language_, result.status) << '\n';
-        if (result.status == SIGKILL) {
+        if (killed) {
             paragraph(in(language_,
                          {"SIGKILL ends a program at once, and nothing can catch it. Either the "
                           "function sent it itself (raise(SIGKILL), or kill with getpid()), or "
@@ -480,6 +485,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
             }
         }
         break;
+    }
     case Ending::Undefined:
         keepCase(given);
         header({"the function did something that C++\nleaves undefined" + inThisCase,
