@@ -122,7 +122,7 @@ template <typename Call> int run(int argc, char** argv, Call call)
 #ifdef _WIN32
     const int kept = _dup(descriptor);
 #else
-    const int kept = fcntl(descriptor, F_DUPFD_CLOEXEC, 100);
+    const int kept = fcntl(descriptor, F_DUPFD_CLOEXEC, 100); // NOLINT(*-vararg): fcntl is variadic
 #endif
     std::set_new_handler(outOfMemory);
 #ifdef _WIN32

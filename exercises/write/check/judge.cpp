@@ -103,6 +103,33 @@ std::string signalLine(Language language, int signal)
     return signalLabel + in(language, words);
 }
 
+// How a run that a signal ended is told: as a crash, or, for SIGKILL, which
+// no crash sends, as a kill, with what to do about it.
+struct Signalled {
+    Text header;
+    Text advice;
+};
+
+Signalled signalled(int signal, const std::string& inThisCase)
+{
+#ifdef SIGKILL
+    if (signal == SIGKILL) {
+        return {{"the program was killed with SIGKILL before the check was\ndone" + inThisCase,
+                 "program je ubijen signalom SIGKILL prije kraja\nprovjere" + inThisCase},
+                {"SIGKILL ends a program at once, and nothing can catch it. Either the function "
+                 "sent it itself (raise(SIGKILL), or kill with getpid()), or the system did, as "
+                 "it does when it runs short of memory. A function must not end the program "
+                 "that calls it.",
+                 "SIGKILL odmah završava program i ništa ga ne može uhvatiti. Poslala ga je ili "
+                 "sama funkcija (raise(SIGKILL) ili kill s getpid()) ili sustav, kao što čini "
+                 "kad mu ponestane memorije. Funkcija ne smije završiti program koji ju poziva."}};
+    }
+#else
+    static_cast<void>(signal); // Windows has no SIGKILL
+#endif
+    return {{"the function crashed" + inThisCase, "funkcija se srušila" + inThisCase}, {}};
+}
+
 // A line cut after its first characters, should it be longer.
 std::string cutAfter(const std::string& line, std::size_t characters)
 {
@@ -454,35 +481,16 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         break;
     case Ending::Signalled: {
         keepCase(given);
-#ifdef SIGKILL
-        const bool killed = result.status == SIGKILL;
-#else
-        const bool killed = false; // Windows has no SIGKILL
-#endif
-        if (killed) {
-            // Nothing crashed: the code, or the system, ended the program.
-            header({"the program was killed with SIGKILL before the check was\ndone" + inThisCase,
-                    "program je ubijen signalom SIGKILL prije kraja\nprovjere" + inThisCase});
-        } else {
-            header({"the function crashed" + inThisCase, "funkcija se srušila" + inThisCase});
-        }
+        const Signalled told = signalled(result.status, inThisCase);
+        header(told.header);
         caseLines(given);
         std::cout << signalLine(language_, result.status) << '\n';
-        if (killed) {
-            paragraph(in(language_,
-                         {"SIGKILL ends a program at once, and nothing can catch it. Either the "
-                          "function sent it itself (raise(SIGKILL), or kill with getpid()), or "
-                          "the system did, as it does when it runs short of memory. A function "
-                          "must not end the program that calls it.",
-                          "SIGKILL odmah završava program i ništa ga ne može uhvatiti. Poslala ga "
-                          "je ili sama funkcija (raise(SIGKILL) ili kill s getpid()) ili sustav, "
-                          "kao što čini kad mu ponestane memorije. Funkcija ne smije završiti "
-                          "program koji ju poziva."}));
+        Text said = told.advice;
+        if (crash && said.english.empty()) {
+            said = crash(result);
         }
-        if (crash) {
-            if (const Text said = crash(result); !said.english.empty()) {
-                paragraph(in(language_, said));
-            }
+        if (!said.english.empty()) {
+            paragraph(in(language_, said));
         }
         break;
     }

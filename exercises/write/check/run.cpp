@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ios>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -97,7 +98,7 @@ Report readReport(const std::string& channel, Run& run)
             report.outOfMemory = true;
         } else if (line.rfind("channel ", 0) == 0 && run.mainBegan) {
             report.channelLost = true;
-            run.channel = std::atoi(line.c_str() + 8);
+            std::istringstream(line.substr(8)) >> run.channel;
         } else if (line == "end" && run.mainBegan) {
             report.whole = true;
         } else if (run.mainBegan && !report.whole) {
