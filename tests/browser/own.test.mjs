@@ -1,6 +1,6 @@
 // The step page the exercise check makes of a learner's own file: the check
-// is run, as a learner runs it, on the classic lost-number swap and on a
-// swap that never returns, and the page whose address its report gives is
+// is run, as a learner runs it, on the classic lost-number swap, on a swap
+// that never returns and on one that raises SIGTRAP, and the page whose address its report gives is
 // read in headless Chromium. It needs what the check needs (CMake and a C++
 // compiler) and gdb.
 //   node tests/browser/own.test.mjs                    (CI: Chromium must be there)
@@ -164,4 +164,25 @@ describe("the page of a swap that never returns", () => {
     assert.match(shown.note.join(" "), /The run was stopped after \d+ steps/);
     assert.ok(seen.at(-1).frames.includes("zamijeni"), "the last step is still inside zamijeni");
   });
+});
+
+// gdb takes a SIGTRAP for a stop of its own; one the learner's code raises
+// ends the run at its line, as it does when the check runs the case.
+describe("the page of a swap that raises SIGTRAP", () => {
+  for (const lang of ["en", "hr"]) {
+    test(`in ${lang}: the signal ends the run at the line that raised it, and zamijeni never returns`, async () => {
+      const { report, url } = check("raises-sigtrap", lang);
+      assert.match(report, /SIGTRAP/);
+      const { seen, captions, shown, problems } = await walk(url);
+      assert.deepEqual(problems, []);
+      assert.deepEqual(seen.at(-1).frames, [], "the signal leaves no frame");
+      const raised = seen.at(-2);
+      assert.ok(raised.frames.includes("zamijeni"), "the signal stops the run inside zamijeni");
+      assert.equal(shown.lines[Number(raised.source) - 1][1].trim(), "std::raise(SIGTRAP);");
+      assert.match(captions.at(-2), lang === "en" ? /sent the program the signal SIGTRAP/ : /poslao je programu signal SIGTRAP/);
+      assert.match(captions.at(-1), /SIGTRAP/);
+      assert.ok(!seen.some((step) => step.frames.length === 1 && step.frames[0] === "main" && step.step > raised.step),
+        "no step shows zamijeni returned to main");
+    });
+  }
 });

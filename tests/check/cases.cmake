@@ -176,6 +176,32 @@ check_case(never_returns
 check_case(ends_the_program
     zamijeni zamijeni.exits.cpp "the program ended with status 0 before the check was done"
         "Call:      zamijeni(&prvi, &drugi)")
+# Closing the check's channel (or putting another file on it) is told as
+# such, not as an early exit; SIGKILL sent by the code itself as what it is,
+# and the CPU time limit only where the case used that time.
+check_case(closes_the_channel
+    zamijeni zamijeni.closes-channel.cpp "the function closed descriptor 3, a file it did not open"
+        "Close (or replace with dup2) only the descriptors" NOT "std::exit"
+    zamijeniReferencama zamijeniReferencama.replaces-channel.cpp
+        "the function closed descriptor 3" "or put another file in its place" NOT "solved")
+check_case(closes_the_channel_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.closes-channel.cpp
+        "funkcija je zatvorila deskriptor 3, datoteku koju nije otvorila"
+        "Deskriptor 3 ne pripada funkciji")
+check_case(killed
+    zamijeni zamijeni.raises-sigkill.cpp "the program was killed with SIGKILL"
+        "SIGKILL, which ends a program at once" "Either the function sent it itself"
+        NOT "CPU time" NOT "crashed")
+check_case(killed_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.raises-sigkill.cpp "program je ubijen signalom SIGKILL"
+        "Funkcija ne smije završiti program koji ju poziva" NOT "procesorsko")
+check_case(cpu_time_used
+    zamijeni zamijeni.spins-threads.cpp "the function used all the CPU time the check allows"
+        NOT "did not return within")
+check_case(cpu_time_used_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.spins-threads.cpp
+        "funkcija je potrošila sve procesorsko vrijeme koje provjera dopušta"
+        NOT "svoje procesorsko vrijeme")
 
 # What C++ leaves undefined, refused with the line and what it did, though
 # the run may have given the right numbers: the four a learner meets most,

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The exercise check's Windows side (a job object, not process groups),
 # cross-built with MinGW-w64 and run under Wine, as CI's windows gate runs
-# it: a solved exercise, a wrong one, a crash and an endless loop, each
-# told as the judge tells it, with its status.
+# it: a solved exercise, a wrong one, crashes, an endless loop, files past
+# their limit and a closed report channel, each told as the judge tells it,
+# with its status; and no case leaves its folder, or its files, behind.
 #   bash tests/check/windows.sh BUILD_DIR
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -34,6 +35,9 @@ check() {
         . en changed </dev/null 2>&1) || status=$?
     local problems=()
     if [ "$status" -ne "$expected" ]; then problems+=("status $status, not $expected"); fi
+    if [ -e "$build/case" ] || compgen -G "$build/dnevnik*" >/dev/null; then
+        problems+=("the case left its folder or its files behind")
+    fi
     for words in "$@"; do
         if ! grep -qF -- "$words" <<<"$report"; then problems+=("no \"$words\""); fi
     done
@@ -48,5 +52,9 @@ check() {
 check "$root/exercises/write/zamijeni/solution.cpp" 0 "zamijeni.cpp: solved"
 check "$mistakes/zamijeni.first-lost.cpp" 1 "The first number, 3, is lost"
 check "$mistakes/zamijeni.through-null.cpp" 1 "the function crashed" "SIGSEGV"
+check "$mistakes/zamijeni.recurses.cpp" 1 "the function crashed" "SIGSEGV"
 check "$mistakes/zamijeni.endless.cpp" 1 "did not return within 3 seconds"
+check "$mistakes/zamijeni.fills-disk.cpp" 1 "wrote files of more than 16 MiB in all"
+check "$mistakes/zamijeni.fills-disk-quickly.cpp" 1 "wrote files of more than 16 MiB in all"
+check "$mistakes/zamijeni.closes-channel.cpp" 1 "the function closed descriptor 3"
 [ "$failures" -eq 0 ]

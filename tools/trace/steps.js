@@ -128,11 +128,16 @@
       signalled: (line, text, signal, meaning) => meaning
         ? [`Line ${line} `, text, ` did not finish: the system stopped the program with the signal ${signal} (${meaning}), and nothing was stored.`]
         : [`Line ${line} `, text, ` did not finish: the system stopped the program with the signal ${signal}, and nothing was stored.`],
+      // A signal the program sent itself (raise, kill, abort), which ends it.
+      raised: (line, text, signal, meaning) => meaning
+        ? [`Line ${line} `, text, ` sent the program the signal ${signal} (${meaning}), and the system stopped the program with it: the line did not finish.`]
+        : [`Line ${line} `, text, ` sent the program the signal ${signal}, and the system stopped the program with it: the line did not finish.`],
       throughNull: (p) => [p, " holds 0x0, the null pointer, and address 0 belongs to no variable: nothing may be stored through a null pointer."],
       killed: (signal) =>
         `The signal ${signal} has ended the program: no line after the one it stopped ran, nothing more was printed, and the program returned no exit status.`,
       askSignal: (line) => [`What will happen when line ${line} runs?`],
       answerSignal: (signal) => [`Answer: the system stops the program with ${signal}.`],
+      answerRaised: (signal) => [`Answer: the line sends the program the signal ${signal}, and the system stops the program with it.`],
       ended: (s, f, status) => [s, " ended ", f, `, and with it the program: exit status ${status}.`],
       question: "Question (you may skip it): ",
       answeredNext: " The next step answers it.",
@@ -277,11 +282,15 @@
       signalled: (line, text, signal, meaning) => meaning
         ? [`Redak ${line} `, text, ` nije se izveo do kraja: sustav je zaustavio program signalom ${signal} (${meaning}) i ništa nije upisano.`]
         : [`Redak ${line} `, text, ` nije se izveo do kraja: sustav je zaustavio program signalom ${signal} i ništa nije upisano.`],
+      raised: (line, text, signal, meaning) => meaning
+        ? [`Redak ${line} `, text, ` poslao je programu signal ${signal} (${meaning}) i sustav je njime zaustavio program, pa se redak nije izveo do kraja.`]
+        : [`Redak ${line} `, text, ` poslao je programu signal ${signal} i sustav je njime zaustavio program, pa se redak nije izveo do kraja.`],
       throughNull: (p) => ["Pokazivač ", p, " sadrži 0x0, nul-pokazivač, a adresa 0 ne pripada nijednoj varijabli: preko nul-pokazivača ne smije se ništa upisati."],
       killed: (signal) =>
         `Signal ${signal} prekinuo je program: nakon retka na kojem ga je zaustavio nije se izveo nijedan redak, ništa se više nije ispisalo i program nije vratio izlazni status.`,
       askSignal: (line) => [`Što će se dogoditi kad se izvede redak ${line}?`],
       answerSignal: (signal) => [`Odgovor: sustav zaustavlja program signalom ${signal}.`],
+      answerRaised: (signal) => [`Odgovor: redak programu šalje signal ${signal} i sustav njime zaustavlja program.`],
       ended: (s, f, status) => [s, " završio je funkciju ", f, `, a time i program: izlazni status je ${status}.`],
       question: "Pitanje (možete ga preskočiti): ",
       answeredNext: " Odgovor je u sljedećem koraku.",
@@ -326,6 +335,7 @@
     SIGBUS: { en: "a bus error", hr: "pogreška sabirnice" },
     SIGILL: { en: "an illegal instruction", hr: "nedopuštena instrukcija" },
     SIGABRT: { en: "the program aborted itself", hr: "program se sam prekinuo" },
+    SIGTRAP: { en: "a trap, as a breakpoint left in the code makes", hr: "zamka, kakvu postavlja točka prekida ostavljena u kodu" },
   };
 
   // The names the READMEs give these addresses.
@@ -984,7 +994,8 @@
     }
     if (step.signal) {
       const nulls = ranFrame.variables.filter((v) => v.points_to === "0x0");
-      return [t.signalled(lineName(ranFrame.line), lineCode(ranFrame.line), step.signal, SIGNALS[step.signal]?.[lang]),
+      const said = step.raised ? t.raised : t.signalled;
+      return [said(lineName(ranFrame.line), lineCode(ranFrame.line), step.signal, SIGNALS[step.signal]?.[lang]),
         ...nulls.map((v) => t.throughNull(named(ranFrame.function, v.name)))];
     }
     const added = step.frames.filter((f) => !names(before).includes(f.function));
@@ -1092,7 +1103,9 @@
     const next = steps[index + 1];
     if (!next || step.frames.length === 0 || next.frames.length === 0) return null;
     const line = runningLine(step);
-    if (next.signal && next.frames.length > 0) return [t.askSignal(lineName(line)), t.answerSignal(next.signal)];
+    if (next.signal && next.frames.length > 0) {
+      return [t.askSignal(lineName(line)), (next.raised ? t.answerRaised : t.answerSignal)(next.signal)];
+    }
     const later = variablesOf(next);
     if (next.frames.length > step.frames.length) {
       const frame = next.frames[next.frames.length - 1];

@@ -174,6 +174,26 @@ def record_step(source, output_path, newest=None, where=None):
     return {"line": frames[-1]["line"], "frames": frames, "output": output}
 
 
+def stop_signal(event):
+    """The signal a stop tells of, {"signal": name}, with "raised": True where
+    a process sent it (raise, kill, abort) rather than the processor (a
+    fault); None for a stop of the trace's own. gdb takes every SIGTRAP for
+    one of its breakpoints or steps and tells none of them as a signal, so a
+    SIGTRAP that a process sent, as raise(SIGTRAP) does, is told here."""
+    try:
+        info = gdb.parse_and_eval("$_siginfo")
+        number, code = int(info["si_signo"]), int(info["si_code"])
+    except gdb.error:
+        number, code = None, None
+    # si_code is SI_USER, SI_TKILL or SI_QUEUE (0 or less) for a signal a process sent.
+    raised = {"raised": True} if code is not None and code <= 0 else {}
+    if isinstance(event, gdb.SignalEvent):
+        return {"signal": event.stop_signal, **raised}
+    if not isinstance(event, gdb.BreakpointEvent) and number == signal.SIGTRAP and raised:
+        return {"signal": "SIGTRAP", **raised}
+    return None
+
+
 def stack_reaches(source):
     return any(runs_source(frame, source) for frame in stack())
 
@@ -687,8 +707,13 @@ def trace_own(arguments):
     def depth():
         return sum(1 for frame in stack() if runs_source(frame, sources))
 
-    gdb.events.stop.connect(
-        lambda event: signals.append(event.stop_signal) if isinstance(event, gdb.SignalEvent) else None)
+    def stopped_by(event):
+        # The stop at the first instruction is starti's own, a SIGTRAP exec sends.
+        found = stop_signal(event) if started else None
+        if found:
+            signals.append(found)
+
+    gdb.events.stop.connect(stopped_by)
     steps = []
     start = 1
     with tempfile.TemporaryDirectory() as directory:
@@ -703,7 +728,7 @@ def trace_own(arguments):
             gdb.Breakpoint(source=caller, line=run + 1, internal=True)
             bounded("continue")
             if signals and not fired and alive() and depth() == 0:
-                raise gdb.GdbError(f"the program received {signals[0]} before its main began, in code "
+                raise gdb.GdbError(f"the program received {signals[0]['signal']} before its main began, in code "
                                    "outside any function (a global variable's constructor)")
             if not signals and alive():
                 start = depth()
@@ -729,9 +754,12 @@ def trace_own(arguments):
                 stopped = {"seconds": OWN_STEP_SECONDS}
             elif signals and alive():
                 steps.append(dict(record_step(sources, recorder.count, depth() - start + 1, where),
-                                  signal=signals[0]))
-                steps.append({"line": None, "frames": [], "output": recorder.count(),
-                              "signal": signals[0]})
+                                  **signals[0]))
+                steps.append({"line": None, "frames": [], "output": recorder.count(), **signals[0]})
+            elif steps and not alive():
+                # The program ended inside the function: std::exit, or a signal
+                # that no stop told of, such as SIGKILL, which gdb cannot stop.
+                steps.append({"line": None, "frames": [], "output": recorder.count(), **ending()})
         except gdb.MemoryError:
             raise gdb.GdbError("gdb cannot read the learner's variables: the stack is larger than "
                                "the memory it may use (an array too large for it?)") from None
@@ -751,6 +779,18 @@ def trace_own(arguments):
         "own": {"file": arguments["shown"], "call": arguments["call"], "before": arguments["before"],
                 "stopped": stopped or None},
     }
+
+
+def ending():
+    """How the program under gdb ended: {"signal": name} or {"exit_status": status}."""
+    try:
+        return {"signal": signal.Signals(int(gdb.parse_and_eval("$_exitsignal"))).name}
+    except (gdb.error, ValueError):
+        pass
+    try:
+        return {"exit_status": int(gdb.parse_and_eval("$_exitcode"))}
+    except gdb.error:
+        return {"exit_status": None}
 
 
 def time_now():

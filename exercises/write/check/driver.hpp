@@ -5,6 +5,9 @@
 // came of it, in lines: "main <bytes written before main>", the case's own
 // lines, "end". Only a report that ends with "end" counts, and what the
 // learner's code writes on standard output or error is never read as one.
+// Should the learner's code close the channel's descriptor, or put another
+// file on it, the driver reports on a copy of it instead: "channel
+// <descriptor>".
 #pragma once
 
 #include "guard.hpp"
@@ -18,9 +21,14 @@
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -37,6 +45,35 @@ inline void say(const std::string& line)
     // Nothing can be done here if the judge has gone; the judge then says so.
     static_cast<void>(std::fputs((line + "\n").c_str(), channel));
     static_cast<void>(std::fflush(channel));
+}
+
+// Whether two descriptors are open on the same file; false where either is closed.
+inline bool sameFile(int one, int other)
+{
+#ifdef _WIN32
+    // A closed descriptor must not end the driver in the runtime's check of it.
+    const auto previous = _set_invalid_parameter_handler(
+        [](const wchar_t*, const wchar_t*, const wchar_t*, unsigned, std::uintptr_t) {});
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    const auto about = [](int descriptor, BY_HANDLE_FILE_INFORMATION& information) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+        const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+        return handle != INVALID_HANDLE_VALUE &&
+               GetFileInformationByHandle(handle, &information) != FALSE;
+    };
+    const bool same = about(one, first) && about(other, second) &&
+                      first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+                      first.nFileIndexHigh == second.nFileIndexHigh &&
+                      first.nFileIndexLow == second.nFileIndexLow;
+    _set_invalid_parameter_handler(previous);
+    return same;
+#else
+    struct stat first {};
+    struct stat second {};
+    return fstat(one, &first) == 0 && fstat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+#endif
 }
 
 // How many bytes a stream has had written to it (the judge makes each a file).
@@ -80,7 +117,27 @@ template <typename Call> int run(int argc, char** argv, Call call)
     if (channel == nullptr) {
         return 2;
     }
+    // The copy, high above the descriptors a program's files get.
+    const int descriptor = fileno(channel);
+#ifdef _WIN32
+    const int kept = _dup(descriptor);
+#else
+    const int kept = fcntl(descriptor, F_DUPFD_CLOEXEC, 100); // NOLINT(*-vararg): fcntl is variadic
+#endif
     std::set_new_handler(outOfMemory);
+#ifdef _WIN32
+    // A stack overflow leaves too little stack for the system (Wine above
+    // all) to end the program as a crash: this handler, with stack kept for
+    // it, ends it with the overflow's own code, which the judge tells as one.
+    ULONG guaranteed = 64UL * 1024;
+    SetThreadStackGuarantee(&guaranteed);
+    AddVectoredExceptionHandler(1, [](EXCEPTION_POINTERS* exception) -> LONG {
+        if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
+            TerminateProcess(GetCurrentProcess(), EXCEPTION_STACK_OVERFLOW);
+        }
+        return EXCEPTION_CONTINUE_SEARCH;
+    });
+#endif
     // What code before main wrote is on its way out once flushed.
     std::cout.flush();
     std::cerr.flush();
@@ -92,6 +149,17 @@ template <typename Call> int run(int argc, char** argv, Call call)
     }
     const std::string result = call(numbers);
     std::cout.flush();
+    if (kept >= 0 && !sameFile(descriptor, kept)) {
+#ifdef _WIN32
+        channel = _fdopen(kept, "wb");
+#else
+        channel = fdopen(kept, "w");
+#endif
+        if (channel != nullptr) {
+            say("channel " + std::to_string(descriptor));
+        }
+        std::_Exit(0);
+    }
     say(result);
     say("end");
     // The learner's static objects, if any, are not destroyed: the case is over.

@@ -81,6 +81,11 @@ std::string signalLine(Language language, int signal)
     } else if (signal == SIGILL) {
         words = {"SIGILL, an illegal instruction", "SIGILL, nedopuštena instrukcija"};
     }
+#ifdef SIGKILL
+    if (signal == SIGKILL) {
+        words = {"SIGKILL, which ends a program at once", "SIGKILL, koji odmah završava program"};
+    }
+#endif
 #ifdef SIGTRAP
     if (signal == SIGTRAP) {
         words = {"SIGTRAP, a trap: a breakpoint left in the code, or" + next + "raise(SIGTRAP)",
@@ -96,6 +101,33 @@ std::string signalLine(Language language, int signal)
     }
 #endif
     return signalLabel + in(language, words);
+}
+
+// How a run that a signal ended is told: as a crash, or, for SIGKILL, which
+// no crash sends, as a kill, with what to do about it.
+struct Signalled {
+    Text header;
+    Text advice;
+};
+
+Signalled signalled(int signal, const std::string& inThisCase)
+{
+#ifdef SIGKILL
+    if (signal == SIGKILL) {
+        return {{"the program was killed with SIGKILL before the check was\ndone" + inThisCase,
+                 "program je ubijen signalom SIGKILL prije kraja\nprovjere" + inThisCase},
+                {"SIGKILL ends a program at once, and nothing can catch it. Either the function "
+                 "sent it itself (raise(SIGKILL), or kill with getpid()), or the system did, as "
+                 "it does when it runs short of memory. A function must not end the program "
+                 "that calls it.",
+                 "SIGKILL odmah završava program i ništa ga ne može uhvatiti. Poslala ga je ili "
+                 "sama funkcija (raise(SIGKILL) ili kill s getpid()) ili sustav, kao što čini "
+                 "kad mu ponestane memorije. Funkcija ne smije završiti program koji ju poziva."}};
+    }
+#else
+    static_cast<void>(signal); // Windows has no SIGKILL
+#endif
+    return {{"the function crashed" + inThisCase, "funkcija se srušila" + inThisCase}, {}};
 }
 
 // A line cut after its first characters, should it be longer.
@@ -392,11 +424,11 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         break;
     case Ending::CpuLimit:
         keepCase(given);
-        header({"the function used up its CPU time, so the check stopped it\n(an endless "
-                "loop is the usual cause)" +
+        header({"the function used all the CPU time the check allows, so the check\nstopped it "
+                "(an endless loop is the usual cause)" +
                     inThisCase,
-                "funkcija je potrošila svoje procesorsko vrijeme, pa ju je provjera "
-                "zaustavila\n(uzrok je obično beskonačna petlja)" +
+                "funkcija je potrošila sve procesorsko vrijeme koje provjera dopušta, pa ju je\n"
+                "provjera zaustavila (uzrok je obično beskonačna petlja)" +
                     inThisCase});
         caseLines(given);
         break;
@@ -447,17 +479,21 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
             caseLines(given);
         }
         break;
-    case Ending::Signalled:
+    case Ending::Signalled: {
         keepCase(given);
-        header({"the function crashed" + inThisCase, "funkcija se srušila" + inThisCase});
+        const Signalled told = signalled(result.status, inThisCase);
+        header(told.header);
         caseLines(given);
         std::cout << signalLine(language_, result.status) << '\n';
-        if (crash) {
-            if (const Text said = crash(result); !said.english.empty()) {
-                paragraph(in(language_, said));
-            }
+        Text said = told.advice;
+        if (crash && said.english.empty()) {
+            said = crash(result);
+        }
+        if (!said.english.empty()) {
+            paragraph(in(language_, said));
         }
         break;
+    }
     case Ending::Undefined:
         keepCase(given);
         header({"the function did something that C++\nleaves undefined" + inThisCase,
@@ -488,6 +524,28 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                     inThisCase});
         caseLines(given);
         break;
+    case Ending::ChannelLost: {
+        const std::string descriptor = std::to_string(result.channel);
+        header({"the function closed descriptor " + descriptor +
+                    ", a file it did not open, or put\nanother file in its place (the check's "
+                    "program reports on it)" +
+                    inThisCase,
+                "funkcija je zatvorila deskriptor " + descriptor +
+                    ", datoteku koju nije otvorila, ili je\nna njegovo mjesto stavila drugu "
+                    "datoteku (na njemu program provjere\njavlja rezultat)" +
+                    inThisCase});
+        caseLines(given);
+        paragraph(in(language_,
+                     {"Descriptor " + descriptor +
+                          " is not the function's. Close (or replace with dup2) only the "
+                          "descriptors that the function's own open gave it, each of them once, "
+                          "and leave the others as they are.",
+                      "Deskriptor " + descriptor +
+                          " ne pripada funkciji. Zatvarajte (ili funkcijom dup2 zamjenjujte) "
+                          "samo deskriptore koje je funkciji dao njezin vlastiti poziv open, "
+                          "svaki samo jednom, a ostale ostavite kakvi jesu."}));
+        break;
+    }
     case Ending::DiskLimit:
         header({"the function wrote files of more than " + mebibytes(limits.diskBytes) +
                     " in all,\nso the check stopped it and deleted them" + inThisCase,

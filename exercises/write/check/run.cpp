@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ios>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -70,10 +71,12 @@ Written writtenTo(const std::string& path)
 
 // What the driver's report says: its lines, "main <bytes before main>"
 // first, then the case's own lines, "end" last. A report without its "end"
-// is not whole.
+// is not whole. "channel <descriptor>" says that the learner's code closed
+// the channel's descriptor, or put another file on it (driver.hpp).
 struct Report {
     bool whole = false;
     bool outOfMemory = false;
+    bool channelLost = false;
 };
 
 Report readReport(const std::string& channel, Run& run)
@@ -92,6 +95,9 @@ Report readReport(const std::string& channel, Run& run)
             run.beforeMain = std::stoull("0" + line.substr(5));
         } else if (line == "memory") {
             report.outOfMemory = true;
+        } else if (line.rfind("channel ", 0) == 0 && run.mainBegan) {
+            report.channelLost = true;
+            std::istringstream(line.substr(8)) >> run.channel;
         } else if (line == "end" && run.mainBegan) {
             report.whole = true;
         } else if (run.mainBegan && !report.whole) {
@@ -99,6 +105,31 @@ Report readReport(const std::string& channel, Run& run)
         }
     }
     return report;
+}
+
+// The bytes the files in a folder hold, and whether there are more of them
+// than a case may make (a flood of empty files counts too).
+std::uint64_t bytesIn(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    constexpr int mostEntries = 10000;
+    std::uint64_t bytes = 0;
+    std::error_code error;
+    int entries = 0;
+    for (fs::recursive_directory_iterator
+             entry(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        if (++entries > mostEntries) {
+            return ~std::uint64_t{0};
+        }
+        std::error_code sized;
+        if (entry->is_regular_file(sized)) {
+            const auto size = entry->file_size(sized);
+            bytes += sized ? 0 : size;
+        }
+    }
+    return bytes;
 }
 
 #ifdef _WIN32
@@ -146,19 +177,28 @@ int signalOf(DWORD code)
 // limit on each process's memory and CPU time and on their number, and is
 // closed, killing them all, when the case ends. What the driver writes is
 // not capped while it runs (a job has no such limit); only its deadline
-// ends a flood of output, and only the first bytes of it are read.
+// ends a flood of output, and only the first bytes of it are read. Nor does
+// a job bound the disk: the case's folder is measured as it runs, as on
+// POSIX, and once more at its end.
 Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
               std::chrono::milliseconds deadline)
 {
     Run run;
-    const std::string outPath = driver.workDir + "/out.txt";
-    const std::string errPath = driver.workDir + "/err.txt";
-    const std::string reportPath = driver.workDir + "/report.txt";
+    // Whole paths, as the driver runs in a folder of its own.
+    std::error_code ignored;
+    const std::string work = std::filesystem::absolute(driver.workDir, ignored).string();
+    const std::string folder = work + "/case";
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder, ignored);
+    const std::string outPath = work + "/out.txt";
+    const std::string errPath = work + "/err.txt";
+    const std::string reportPath = work + "/report.txt";
     std::remove(reportPath.c_str());
     HANDLE out = inheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
     HANDLE err = inheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
     HANDLE in = inheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
-    std::string command = quoted(driver.program) + " " + quoted(reportPath);
+    std::string command = quoted(std::filesystem::absolute(driver.program, ignored).string()) +
+                          " " + quoted(reportPath);
     for (const std::string& argument : arguments) {
         command += " " + quoted(argument);
     }
@@ -182,9 +222,9 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
-    const BOOL started =
-        CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
-                       CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    const BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE,
+                                        CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr,
+                                        folder.c_str(), &startup, &process);
     CloseHandle(out);
     CloseHandle(err);
     CloseHandle(in);
@@ -200,17 +240,25 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         }
         run.startErrno = static_cast<int>(error);
         CloseHandle(job);
+        std::filesystem::remove_all(folder, ignored);
         return run;
     }
     AssignProcessToJobObject(job, process.hProcess);
     ResumeThread(process.hThread);
-    const DWORD waited =
-        WaitForSingleObject(process.hProcess, static_cast<DWORD>(deadline.count()));
+    const auto end = Clock::now() + deadline;
+    DWORD waited = WAIT_TIMEOUT;
+    bool diskFull = false;
+    while (waited == WAIT_TIMEOUT && !diskFull && Clock::now() < end) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        waited = WaitForSingleObject(
+            process.hProcess, static_cast<DWORD>(std::clamp<long long>(left.count(), 0, 100)));
+        diskFull = bytesIn(folder) > driver.limits.diskBytes;
+    }
     DWORD code = 0;
-    if (waited == WAIT_TIMEOUT) {
+    if (diskFull || waited == WAIT_TIMEOUT) {
         TerminateJobObject(job, 1);
         WaitForSingleObject(process.hProcess, INFINITE);
-        run.ending = Ending::Deadline;
+        run.ending = diskFull ? Ending::DiskLimit : Ending::Deadline;
     } else {
         GetExitCodeProcess(process.hProcess, &code);
     }
@@ -237,11 +285,19 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     const Report said = readReport(channel, run);
     run.out = writtenTo(outPath);
     run.err = writtenTo(errPath);
-    if (run.ending == Ending::Deadline) {
+    // The job's processes end a moment after it is closed, and may hold their files till then.
+    for (int attempt = 0; attempt < 50 && std::filesystem::remove_all(folder, ignored) ==
+                                              static_cast<std::uintmax_t>(-1);
+         ++attempt) {
+        Sleep(10);
+    }
+    if (run.ending == Ending::Deadline || run.ending == Ending::DiskLimit) {
         return run;
     }
     if (said.outOfMemory) {
         run.ending = Ending::MemoryLimit;
+    } else if (said.channelLost) {
+        run.ending = Ending::ChannelLost;
     } else if (signalOf(code) != 0) {
         run.ending = Ending::Signalled;
         run.status = signalOf(code);
@@ -599,36 +655,13 @@ Started startWithRetries(const Start& start, Streams streams, int& why)
     return started;
 }
 
-// The bytes the files in a folder hold, and whether there are more of them
-// than a case may make (a flood of empty files counts too).
-std::uint64_t bytesIn(const std::string& folder)
-{
-    namespace fs = std::filesystem;
-    constexpr int mostEntries = 10000;
-    std::uint64_t bytes = 0;
-    std::error_code error;
-    int entries = 0;
-    for (fs::recursive_directory_iterator
-             entry(folder, fs::directory_options::skip_permission_denied, error),
-         end;
-         !error && entry != end; entry.increment(error)) {
-        if (++entries > mostEntries) {
-            return ~std::uint64_t{0};
-        }
-        std::error_code sized;
-        if (entry->is_regular_file(sized)) {
-            const auto size = entry->file_size(sized);
-            bytes += sized ? 0 : size;
-        }
-    }
-    return bytes;
-}
-
 // How the driver's wait ended.
 struct Waited {
     int status = 0;
     bool timedOut = false;
     bool keeperKilled = false; // the learner's code killed the driver's parent
+    // The CPU time the keeper used, and with it the driver it waited for.
+    std::chrono::microseconds cpu{0};
     bool diskFull = false;
     std::string channel; // what it reported, up to 64 KiB
 };
@@ -665,11 +698,14 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
             endAsAsked(started.driver);
         }
         int keeperStatus = 0;
-        const pid_t ended = waitpid(started.keeper, &keeperStatus, WNOHANG | WUNTRACED);
+        rusage usage{};
+        const pid_t ended = wait4(started.keeper, &keeperStatus, WNOHANG | WUNTRACED, &usage);
         if (ended == started.keeper && WIFSTOPPED(keeperStatus)) {
             kill(started.keeper, SIGCONT); // stopped by the learner's code: it goes on
         } else if (ended == started.keeper) {
             waited.keeperKilled = !readValue(started.fromKeeper, waited.status);
+            waited.cpu = std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
             break;
         }
         const auto now = Clock::now();
@@ -699,8 +735,9 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
     return waited;
 }
 
-// How a run ended, from how its driver ended and what it reported.
-Ending endingOf(const Waited& waited, const Report& said, bool left)
+// How a run ended, from how its driver ended and what it reported; cpu is
+// the soft limit on its CPU time.
+Ending endingOf(const Waited& waited, const Report& said, bool left, std::chrono::seconds cpu)
 {
     if (waited.timedOut) {
         return Ending::Deadline;
@@ -714,9 +751,18 @@ Ending endingOf(const Waited& waited, const Report& said, bool left)
     if (said.outOfMemory) {
         return Ending::MemoryLimit;
     }
+    if (said.channelLost) {
+        return Ending::ChannelLost;
+    }
     if (WIFSIGNALED(waited.status)) {
         const int signal = WTERMSIG(waited.status);
-        if (signal == SIGXCPU || signal == SIGKILL) {
+        // The limit sends SIGXCPU, then SIGKILL at its hard value; but the
+        // learner's code may send either itself, and the system SIGKILL
+        // (short of memory), so only a case that used its time is told so.
+        // What the kernel counts for the child falls short of what it held to
+        // the limit by up to half a second or so.
+        constexpr auto measured = std::chrono::seconds(1);
+        if ((signal == SIGXCPU || signal == SIGKILL) && waited.cpu + measured >= cpu) {
             return Ending::CpuLimit;
         }
         if (signal == SIGXFSZ) {
@@ -861,7 +907,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     const Report said = readReport(waited.channel, run);
     run.out = writtenTo(outPath);
     run.err = writtenTo(errPath);
-    run.ending = endingOf(waited, said, left);
+    run.ending = endingOf(waited, said, left, std::chrono::seconds(cpuSeconds));
     if (run.ending == Ending::Signalled || run.ending == Ending::CpuLimit) {
         run.status = WTERMSIG(waited.status);
     } else if (run.ending == Ending::Exited) {

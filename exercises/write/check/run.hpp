@@ -47,6 +47,7 @@ enum class Ending : std::uint8_t {
     Undefined,     // the sanitizer stopped it at something C++ leaves undefined
     ParentKilled,  // it killed the process that ran it (the case's keeper)
     DiskLimit,     // the files it made in its folder grew past their limit
+    ChannelLost,   // the learner's code closed, or put another file on, the report's channel
     NotStarted,    // the driver could not be started at all
 };
 
@@ -68,6 +69,7 @@ struct Written {
 struct Run {
     Ending ending = Ending::NotStarted;
     int status = 0;                  // Exited: the exit status; Signalled: the signal
+    int channel = 0;                 // ChannelLost: the channel's descriptor
     std::vector<std::string> report; // the driver's report lines, after "main"
     // Bytes written before the driver's main began: code that ran before it,
     // such as a global variable's constructor.
