@@ -183,7 +183,6 @@ function(build out result)
     set(${out} "${output}" PARENT_SCOPE)
     set(${result} "${built}" PARENT_SCOPE)
 endfunction()
-
 set(broken "")
 if(NOT configured EQUAL 0)
     set(broken "${configure_output}")
@@ -269,6 +268,7 @@ foreach(exercise IN LISTS usable)
         set(problem_${exercise} ${kind})
     endif()
 endforeach()
+set(usable_configured "${usable}")
 set(usable "${checked_usable}")
 
 # lines(<out> <text>): the lines of a text as a list, semicolons kept.
@@ -419,14 +419,19 @@ function(step_page exercise)
     exercise_say(check.step_link page "${page}")
 endfunction()
 
-# Every driver at once first, side by side; each is then built again on its
-# own, which does nothing where this one built it, for its own messages.
+# Every driver at once first, side by side (the target drivers, where every
+# exercise is to be built; one build of several targets would build them
+# one after another). Where one fails, each is then built again on its own,
+# which does nothing where this one built it, for its own messages.
 set(drivers "")
 foreach(exercise IN LISTS usable)
     list(APPEND drivers "${exercise}_driver")
 endforeach()
 set(all_output "")
-if(drivers)
+set(all_built 1)
+if(usable STREQUAL usable_configured)
+    build(all_output all_built drivers)
+elseif(drivers)
     build(all_output all_built ${drivers})
 endif()
 
@@ -448,8 +453,11 @@ foreach(exercise IN LISTS exercises)
         exercise_say(check.file_${problem_${exercise}} name "${exercise}" shown "${shown}")
         continue()
     endif()
-
-    build(build_output built "${exercise}_driver")
+    set(build_output "")
+    set(built 0)
+    if(NOT all_built EQUAL 0)
+        build(build_output built "${exercise}_driver")
+    endif()
     lines(build_lines "${build_output}")
     # Its warnings may have come when all were built at once.
     lines(all_lines "${all_output}")
