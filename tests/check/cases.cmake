@@ -376,6 +376,12 @@ check_case(gdb_fails ENV GDB=/bin/false
 # that cannot be run, are said as such, never as solved nor as a crash.
 check_case(older_file_over_a_solved_one FIRST solution
     zamijeni zamijeni.first-lost.cpp "zamijeni.cpp: not solved yet" "The first number, 3, is lost")
+# A later check builds the judges and every driver at once: one that then
+# does not compile still gets its own first error, and the others a verdict.
+check_case(does_not_compile_on_a_later_check FIRST solution
+    zamijeni zamijeni.does-not-compile.cpp "zamijeni.cpp: does not compile"
+        "The compiler's first error:" "zamijeni.cpp:6:"
+    podijeli solution "podijeli.cpp: solved")
 check_case(broken_cache FIRST solution BREAK_CACHE STATUS solved
     zamijeni solution "zamijeni.cpp: solved")
 check_case(two_at_once TWICE

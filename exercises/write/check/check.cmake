@@ -10,7 +10,7 @@
 #   cmake -DEXERCISES_DIR=<dir> -DWORK_DIR=<dir> -DGENERATOR=<generator>
 #         -DCXX_COMPILER=<c++> [-DMAKE_PROGRAM=<make>] [-DPLATFORM=<-A>]
 #         [-DTOOLSET=<-T>] [-DEXECUTABLE_SUFFIX=<.exe>] [-DSTRICT=ON]
-#         [-DONLY=<exercise>,...] -P check.cmake
+#         [-DONLY=<exercise>,...] [-DCOMPILER_INFO=<dir>] -P check.cmake
 # EXERCISES_DIR is the exercises/ folder (list.txt and write/). The target
 # pokazivac_check passes what the project was configured with. The report
 # is in Croatian when the environment asks for it, as gettext reads it. The
@@ -18,7 +18,10 @@
 # that nothing follows its summary; it writes WORK_DIR/solved.txt, which
 # equals WORK_DIR/all-solved.txt when all are, for a quiet step to compare.
 # STRICT=ON makes warnings errors, and ONLY checks just the exercises it
-# lists; the tests use both. Two checks of one WORK_DIR take turns.
+# lists; the tests use both. COMPILER_INFO is the CMakeFiles/<version>
+# folder of a build tree configured by this CMake with CXX_COMPILER and
+# GENERATOR, whose findings a new build tree takes rather than detects the
+# compiler again. Two checks of one WORK_DIR take turns.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required IN ITEMS EXERCISES_DIR WORK_DIR GENERATOR CXX_COMPILER)
@@ -123,10 +126,23 @@ if(STRICT)
 else()
     list(APPEND configure_options -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF)
 endif()
+# A new tree takes what COMPILER_INFO found of the compiler (CMake's own
+# files, as it keeps them for a tree it configures again), which saves the
+# detection's two small builds; a tree made afresh detects it itself.
+set(seed_compiler ON)
 macro(configure)
+    set(seeded "")
+    if(seed_compiler AND COMPILER_INFO AND GENERATOR MATCHES "Makefiles$|^Ninja"
+       AND EXISTS "${COMPILER_INFO}/CMakeSystem.cmake"
+       AND EXISTS "${COMPILER_INFO}/CMakeCXXCompiler.cmake"
+       AND NOT EXISTS "${build_dir}/CMakeCache.txt")
+        file(COPY "${COMPILER_INFO}/CMakeSystem.cmake" "${COMPILER_INFO}/CMakeCXXCompiler.cmake"
+             DESTINATION "${build_dir}/CMakeFiles/${CMAKE_VERSION}")
+        set(seeded -DCMAKE_PLATFORM_INFO_INITIALIZED:INTERNAL=1)
+    endif()
     execute_process(
         COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${build_dir}"
-                -G "${GENERATOR}" ${configure_options}
+                -G "${GENERATOR}" ${configure_options} ${seeded}
                 "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}" -DCMAKE_BUILD_TYPE=Debug
                 "-DPOKAZIVAC_EXERCISES=${usable}" "-DPOKAZIVAC_LEARNER_DIR=${learner_dir}"
         RESULT_VARIABLE configured
@@ -154,6 +170,7 @@ if(NOT configured EQUAL 0 AND EXISTS "${build_dir}")
     # A build tree left broken (a cache from another compiler or generator,
     # a file cut short) is made afresh once.
     file(REMOVE_RECURSE "${build_dir}")
+    set(seed_compiler OFF)
     configure()
 endif()
 if(configured EQUAL 0)
@@ -184,14 +201,88 @@ function(build out result)
     set(${result} "${built}" PARENT_SCOPE)
 endfunction()
 
+# The learner's files are copied into the build tree by the check's own
+# reader (learner.cpp), which reads at most a bounded prefix of each, so
+# that no file of any size, kind or encoding can stop the check, and tells
+# what it found: a file that is not there, not a file, too large, not text,
+# empty, still the starter, or changed. Each copy is written only when its
+# bytes differ, so that what is built follows what the file holds, not when
+# it was last written; a "#line" first names the learner's own file in the
+# compiler's messages. A file that is still the starter, whose function
+# does nothing yet, is told so rather than given a mistake's diagnosis.
+# copy_files(): copies each of usable_configured, leaving in usable those
+# that can be built.
+macro(copy_files)
+    set(checked_usable "")
+    foreach(exercise IN LISTS usable_configured)
+        set(problem_${exercise} "")
+        set(starter_${exercise} "")
+        set(source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
+        set(copy "${learner_dir}/${exercise}.cpp")
+        execute_process(COMMAND "${build_dir}/learner${EXECUTABLE_SUFFIX}" copy "${source}" "${copy}"
+                        RESULT_VARIABLE read OUTPUT_VARIABLE verdict ERROR_QUIET TIMEOUT 20)
+        string(STRIP "${verdict}" verdict)
+        string(REPLACE " " ";" verdict "${verdict}")
+        list(LENGTH verdict words)
+        if(NOT read EQUAL 0 OR NOT words EQUAL 2)
+            # The reader itself not run is the folder's fault, not the file's.
+            exercise_folder_runs_programs(runs "${build_dir}")
+            if(runs)
+                set(verdict unreadable same)
+            else()
+                set(verdict noexec same)
+            endif()
+        endif()
+        list(GET verdict 0 kind)
+        list(GET verdict 1 anew)
+        # The compiler's warnings are kept with the copy: once it is built, it
+        # is not compiled again, and its warnings are not shown again, until it
+        # changes.
+        if(anew STREQUAL "new")
+            file(REMOVE "${learner_dir}/${exercise}.warnings")
+        endif()
+        if(kind STREQUAL "starter" OR kind STREQUAL "changed")
+            set(starter_${exercise} ${kind})
+            list(APPEND checked_usable "${exercise}")
+        elseif(kind STREQUAL "folder")
+            set(problem_${exercise} unreadable)
+        else()
+            set(problem_${exercise} ${kind})
+        endif()
+    endforeach()
+    set(usable "${checked_usable}")
+endmacro()
+
+# Where a check before this one has built the reader, the files are copied
+# first, and the judges and the drivers built in one build; should that
+# build change the reader, the files are copied, and the drivers built,
+# again.
+set(usable_configured "${usable}")
+set(reader "${build_dir}/learner${EXECUTABLE_SUFFIX}")
+set(copied_early OFF)
+set(all_output "")
+set(all_built 1)
+if(configured EQUAL 0 AND usable AND EXISTS "${reader}")
+    file(SHA256 "${reader}" reader_before)
+    copy_files()
+    set(copied_early ON)
+endif()
+
 set(broken "")
 if(NOT configured EQUAL 0)
     set(broken "${configure_output}")
-elseif(usable)
-    build(judge_output judges_built judges)
+elseif(usable_configured)
+    if(copied_early AND usable STREQUAL usable_configured)
+        build(all_output all_built check_all)
+    endif()
+    set(judges_built "${all_built}")
+    if(NOT all_built EQUAL 0)
+        build(judge_output judges_built judges)
+    endif()
     if(NOT judges_built EQUAL 0 AND NOT configure_output)
         # Not configured this time, and broken since: made afresh once.
         file(REMOVE_RECURSE "${build_dir}")
+        set(seed_compiler OFF)
         configure()
         if(configured EQUAL 0)
             file(WRITE "${build_dir}/configured-with.txt" "${configured_with}")
@@ -224,52 +315,17 @@ if(NOT broken STREQUAL "")
     exercise_say(check.none_solved_unbuilt count "${exercise_count}")
     return()
 endif()
+if(NOT copied_early OR NOT all_built EQUAL 0 OR NOT EXISTS "${reader}")
+    copy_files()
+else()
+    file(SHA256 "${reader}" reader_after)
+    if(NOT reader_after STREQUAL reader_before)
+        copy_files()
+        set(all_output "")
+        set(all_built 1)
+    endif()
+endif()
 
-# The learner's files are copied into the build tree by the check's own
-# reader (learner.cpp), which reads at most a bounded prefix of each, so
-# that no file of any size, kind or encoding can stop the check, and tells
-# what it found: a file that is not there, not a file, too large, not text,
-# empty, still the starter, or changed. Each copy is written only when its
-# bytes differ, so that what is built follows what the file holds, not when
-# it was last written; a "#line" first names the learner's own file in the
-# compiler's messages. A file that is still the starter, whose function
-# does nothing yet, is told so rather than given a mistake's diagnosis.
-set(checked_usable "")
-foreach(exercise IN LISTS usable)
-    set(source "${exercises_dir}/write/${exercise}/${exercise}.cpp")
-    set(copy "${learner_dir}/${exercise}.cpp")
-    execute_process(COMMAND "${build_dir}/learner${EXECUTABLE_SUFFIX}" copy "${source}" "${copy}"
-                    RESULT_VARIABLE read OUTPUT_VARIABLE verdict ERROR_QUIET TIMEOUT 20)
-    string(STRIP "${verdict}" verdict)
-    string(REPLACE " " ";" verdict "${verdict}")
-    list(LENGTH verdict words)
-    if(NOT read EQUAL 0 OR NOT words EQUAL 2)
-        # The reader itself not run is the folder's fault, not the file's.
-        exercise_folder_runs_programs(runs "${build_dir}")
-        if(runs)
-            set(verdict unreadable same)
-        else()
-            set(verdict noexec same)
-        endif()
-    endif()
-    list(GET verdict 0 kind)
-    list(GET verdict 1 anew)
-    # The compiler's warnings are kept with the copy: once it is built, it
-    # is not compiled again, and its warnings are not shown again, until it
-    # changes.
-    if(anew STREQUAL "new")
-        file(REMOVE "${learner_dir}/${exercise}.warnings")
-    endif()
-    if(kind STREQUAL "starter" OR kind STREQUAL "changed")
-        set(starter_${exercise} ${kind})
-        list(APPEND checked_usable "${exercise}")
-    elseif(kind STREQUAL "folder")
-        set(problem_${exercise} unreadable)
-    else()
-        set(problem_${exercise} ${kind})
-    endif()
-endforeach()
-set(usable "${checked_usable}")
 
 # lines(<out> <text>): the lines of a text as a list, semicolons kept.
 function(lines out text)
@@ -419,14 +475,19 @@ function(step_page exercise)
     exercise_say(check.step_link page "${page}")
 endfunction()
 
-# Every driver at once first, side by side; each is then built again on its
-# own, which does nothing where this one built it, for its own messages.
+# Every driver at once first, side by side (the target drivers, where every
+# exercise is to be built; one build of several targets would build them
+# one after another). Where one fails, each is then built again on its own,
+# which does nothing where this one built it, for its own messages.
 set(drivers "")
 foreach(exercise IN LISTS usable)
     list(APPEND drivers "${exercise}_driver")
 endforeach()
-set(all_output "")
-if(drivers)
+if(all_built EQUAL 0)
+    # Built already, with the judges.
+elseif(usable STREQUAL usable_configured)
+    build(all_output all_built drivers)
+elseif(drivers)
     build(all_output all_built ${drivers})
 endif()
 
@@ -448,8 +509,11 @@ foreach(exercise IN LISTS exercises)
         exercise_say(check.file_${problem_${exercise}} name "${exercise}" shown "${shown}")
         continue()
     endif()
-
-    build(build_output built "${exercise}_driver")
+    set(build_output "")
+    set(built 0)
+    if(NOT all_built EQUAL 0)
+        build(build_output built "${exercise}_driver")
+    endif()
     lines(build_lines "${build_output}")
     # Its warnings may have come when all were built at once.
     lines(all_lines "${all_output}")
