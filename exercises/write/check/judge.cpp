@@ -135,9 +135,11 @@ Text addressMistake(const Undefined& found)
     const auto is = [&](std::string_view kind) { return what.find(kind) != std::string::npos; };
     if (found.line == 0) {
         return {"The sanitizer found a read or a write of memory that the program may not "
-                "touch (" + code(what) + "), but could not name the line.",
+                "touch (" +
+                    code(what) + "), but could not name the line.",
                 "Sanitizer je pronašao čitanje ili pisanje memorije kojoj program ne smije "
-                "pristupiti (" + code(what) + "), ali nije mogao navesti redak."};
+                "pristupiti (" +
+                    code(what) + "), ali nije mogao navesti redak."};
     }
     // What the line did, as a read and as a write, and what to do instead.
     struct Said {
@@ -147,19 +149,23 @@ Text addressMistake(const Undefined& found)
     };
     Said said;
     if (is("stack-use-after-return")) {
-        said = {{"Line " + line + " reads a local variable of a function that has already "
+        said = {{"Line " + line +
+                     " reads a local variable of a function that has already "
                      "returned, through an address kept from it: the variable no longer exists "
                      "once its function returns, and its memory on the stack is soon another "
                      "call's.",
-                 "Redak " + line + " čita lokalnu varijablu funkcije koja je već završila, i "
+                 "Redak " + line +
+                     " čita lokalnu varijablu funkcije koja je već završila, i "
                      "to preko adrese koja je od nje ostala: varijabla prestaje postojati čim "
                      "njezina funkcija završi, a njezinu memoriju na stogu ubrzo zauzme drugi "
                      "poziv."},
-                {"Line " + line + " writes to a local variable of a function that has already "
+                {"Line " + line +
+                     " writes to a local variable of a function that has already "
                      "returned, through an address kept from it: the variable no longer exists "
                      "once its function returns, and its memory on the stack is soon another "
                      "call's.",
-                 "Redak " + line + " piše u lokalnu varijablu funkcije koja je već završila, i "
+                 "Redak " + line +
+                     " piše u lokalnu varijablu funkcije koja je već završila, i "
                      "to preko adrese koja je od nje ostala: varijabla prestaje postojati čim "
                      "njezina funkcija završi, a njezinu memoriju na stogu ubrzo zauzme drugi "
                      "poziv."},
@@ -168,58 +174,73 @@ Text addressMistake(const Undefined& found)
                  "Ne čuvajte adresu lokalne varijable nakon što njezina funkcija završi: "
                  "sačuvajte sam broj ili radite preko adresa koje je predao pozivatelj."}};
     } else if (is("stack-use-after-scope")) {
-        said = {{"Line " + line + " reads a variable whose block has already ended, through an "
+        said = {{"Line " + line +
+                     " reads a variable whose block has already ended, through an "
                      "address kept from it: the variable no longer exists after the closing "
                      "brace of the block that declares it.",
-                 "Redak " + line + " čita varijablu čiji je blok već završio, i to preko adrese "
+                 "Redak " + line +
+                     " čita varijablu čiji je blok već završio, i to preko adrese "
                      "koja je od nje ostala: varijabla ne postoji nakon zatvorene vitičaste "
                      "zagrade bloka u kojem je deklarirana."},
-                {"Line " + line + " writes to a variable whose block has already ended, through "
+                {"Line " + line +
+                     " writes to a variable whose block has already ended, through "
                      "an address kept from it: the variable no longer exists after the closing "
                      "brace of the block that declares it.",
-                 "Redak " + line + " piše u varijablu čiji je blok već završio, i to preko "
+                 "Redak " + line +
+                     " piše u varijablu čiji je blok već završio, i to preko "
                      "adrese koja je od nje ostala: varijabla ne postoji nakon zatvorene "
                      "vitičaste zagrade bloka u kojem je deklarirana."},
                 {"Declare the variable in the block where its address is still used.",
                  "Deklarirajte varijablu u bloku u kojem se njezina adresa još upotrebljava."}};
     } else if (is("use-after-free")) {
-        said = {{"Line " + line + " reads memory that delete (or free) has already given back, "
+        said = {{"Line " + line +
+                     " reads memory that delete (or free) has already given back, "
                      "through a pointer left dangling: that memory may already hold something "
                      "else.",
-                 "Redak " + line + " čita memoriju koju je delete (ili free) već oslobodio, i "
+                 "Redak " + line +
+                     " čita memoriju koju je delete (ili free) već oslobodio, i "
                      "to preko visećeg pokazivača: u toj memoriji možda je već nešto drugo."},
-                {"Line " + line + " writes to memory that delete (or free) has already given "
+                {"Line " + line +
+                     " writes to memory that delete (or free) has already given "
                      "back, through a pointer left dangling: that memory may already hold "
                      "something else.",
-                 "Redak " + line + " piše u memoriju koju je delete (ili free) već oslobodio, "
+                 "Redak " + line +
+                     " piše u memoriju koju je delete (ili free) već oslobodio, "
                      "i to preko visećeg pokazivača: u toj memoriji možda je već nešto drugo."},
                 {"Read and write through the pointer only before the delete.",
                  "Čitajte i pišite preko pokazivača samo prije naredbe delete."}};
     } else if (is("buffer-overflow") || is("buffer-underflow")) {
-        said = {{"Line " + line + " reads outside an array, past its end or before its start: "
+        said = {{"Line " + line +
+                     " reads outside an array, past its end or before its start: "
                      "an index outside 0 to the array's size less 1 reaches memory that is not "
                      "the array's.",
-                 "Redak " + line + " čita izvan polja, iza njegova kraja ili ispred početka: "
+                 "Redak " + line +
+                     " čita izvan polja, iza njegova kraja ili ispred početka: "
                      "indeks izvan raspona od 0 do veličine polja umanjene za 1 dohvaća memoriju "
                      "koja ne pripada polju."},
-                {"Line " + line + " writes outside an array, past its end or before its start: "
+                {"Line " + line +
+                     " writes outside an array, past its end or before its start: "
                      "an index outside 0 to the array's size less 1 reaches memory that is not "
                      "the array's.",
-                 "Redak " + line + " piše izvan polja, iza njegova kraja ili ispred početka: "
+                 "Redak " + line +
+                     " piše izvan polja, iza njegova kraja ili ispred početka: "
                      "indeks izvan raspona od 0 do veličine polja umanjene za 1 dohvaća memoriju "
                      "koja ne pripada polju."},
                 {"Check each index against the array's size before you use it.",
                  "Prije upotrebe provjerite je li svaki indeks manji od veličine polja."}};
     } else if (is("double-free") || is("attempting free") || is("mismatch")) {
-        const Text freed{"Line " + line + " gives back memory that is not its to give: memory "
+        const Text freed{"Line " + line +
+                             " gives back memory that is not its to give: memory "
                              "already deleted, an address that new did not give (a local "
                              "variable's), or memory from new[] given to delete rather than "
                              "delete[].",
-                         "Redak " + line + " oslobađa memoriju koju ne smije osloboditi: već "
+                         "Redak " + line +
+                             " oslobađa memoriju koju ne smije osloboditi: već "
                              "oslobođenu memoriju, adresu koju nije dao new (adresu lokalne "
                              "varijable) ili memoriju iz new[] predanu naredbi delete umjesto "
                              "delete[]."};
-        said = {freed, freed,
+        said = {freed,
+                freed,
                 {"Delete exactly once what new gave, with delete[] what new[] gave.",
                  "Ono što je dao new oslobodite točno jednom, a ono što je dao new[] naredbom "
                  "delete[]."}};

@@ -624,10 +624,8 @@ std::uint64_t bytesIn(const std::string& folder)
     return bytes;
 }
 
-// The resident memory of the judge's children and all their descendants
-// (the case's keeper, its driver, whatever they started), which no limit
-// of the case's own bounds where AddressSanitizer is built in. Where /proc
-// cannot say, none.
+} // namespace
+
 std::uint64_t residentBytes()
 {
     std::uint64_t bytes = 0;
@@ -656,6 +654,8 @@ std::uint64_t residentBytes()
     return bytes;
 }
 
+namespace {
+
 // How the driver's wait ended.
 struct Waited {
     int status = 0;
@@ -663,7 +663,7 @@ struct Waited {
     bool keeperKilled = false; // the learner's code killed the driver's parent
     bool diskFull = false;
     bool memoryFull = false; // its processes' resident memory grew past the limit
-    std::string channel; // what it reported, up to 64 KiB
+    std::string channel;     // what it reported, up to 64 KiB
 };
 
 // Waits for the case, reading its report as it comes, and kills its whole

@@ -112,4 +112,12 @@ Undefined undefinedIn(const std::string& report);
 // it, and AddressSanitizer's memory bounded by memoryBytes.
 std::vector<std::string> sanitizerEnvironment(std::uint64_t memoryBytes);
 
+#ifndef _WIN32
+// The resident memory of this process's children and all their descendants
+// (a case's keeper, its driver, whatever they started), which no limit of
+// their own bounds where AddressSanitizer is built in. Where /proc cannot
+// say, none.
+std::uint64_t residentBytes();
+#endif
+
 } // namespace check
