@@ -1001,13 +1001,14 @@ unsigned lineOf(const std::string& where, bool columned, std::string& file)
     return static_cast<unsigned>(std::stoul(number));
 }
 
-// AddressSanitizer's report: the kind after "ERROR: AddressSanitizer: ",
-// whether it read or wrote, and the first frame of its stack,
+// AddressSanitizer's report: the kind after "ERROR: AddressSanitizer: "
+// (or, for resident memory spent, after "AddressSanitizer: "), whether it
+// read or wrote, and the first frame of its stack,
 // "#<n> 0x<pc> in <function> <file>:<line>[:<column>]", in none of the
 // system's files nor the driver's own.
 Undefined addressIn(const std::string& report)
 {
-    constexpr std::string_view marker = "ERROR: AddressSanitizer: ";
+    constexpr std::string_view marker = "AddressSanitizer: ";
     Undefined found;
     for (const std::string& line : linesOf(report)) {
         const std::size_t markerAt = line.find(marker);
@@ -1077,7 +1078,8 @@ std::vector<std::string> sanitizerEnvironment(std::uint64_t memoryBytes)
 
 Undefined undefinedIn(const std::string& report)
 {
-    if (report.find("ERROR: AddressSanitizer: ") != std::string::npos) {
+    if (report.find("ERROR: AddressSanitizer: ") != std::string::npos ||
+        report.find("AddressSanitizer: hard rss limit") != std::string::npos) {
         return addressIn(report);
     }
     constexpr std::string_view marker = ": runtime error: ";
