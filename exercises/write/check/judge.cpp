@@ -125,6 +125,13 @@ std::string printable(const std::string& text)
     return shown;
 }
 
+// Why an index outside an array is a mistake, and what to do.
+const Text outsideArray{
+    "An index outside 0 to the array's size less 1 reaches memory that is not the array's: "
+    "check each index against the array's size before you use it.",
+    "Indeks izvan raspona od 0 do veličine polja umanjene za 1 dohvaća memoriju koja ne pripada "
+    "polju: prije upotrebe provjerite je li svaki indeks manji od veličine polja."};
+
 // What AddressSanitizer found, in plain words: the line, the read or the
 // write through an address that no longer holds a variable (or never
 // did), and what to do instead.
@@ -210,24 +217,11 @@ Text addressMistake(const Undefined& found)
                 {"Read and write through the pointer only before the delete.",
                  "Čitajte i pišite preko pokazivača samo prije naredbe delete."}};
     } else if (is("buffer-overflow") || is("buffer-underflow")) {
-        said = {{"Line " + line +
-                     " reads outside an array, past its end or before its start: "
-                     "an index outside 0 to the array's size less 1 reaches memory that is not "
-                     "the array's.",
-                 "Redak " + line +
-                     " čita izvan polja, iza njegova kraja ili ispred početka: "
-                     "indeks izvan raspona od 0 do veličine polja umanjene za 1 dohvaća memoriju "
-                     "koja ne pripada polju."},
-                {"Line " + line +
-                     " writes outside an array, past its end or before its start: "
-                     "an index outside 0 to the array's size less 1 reaches memory that is not "
-                     "the array's.",
-                 "Redak " + line +
-                     " piše izvan polja, iza njegova kraja ili ispred početka: "
-                     "indeks izvan raspona od 0 do veličine polja umanjene za 1 dohvaća memoriju "
-                     "koja ne pripada polju."},
-                {"Check each index against the array's size before you use it.",
-                 "Prije upotrebe provjerite je li svaki indeks manji od veličine polja."}};
+        said = {{"Line " + line + " reads outside an array, past its end or before its start.",
+                 "Redak " + line + " čita izvan polja, iza njegova kraja ili ispred početka."},
+                {"Line " + line + " writes outside an array, past its end or before its start.",
+                 "Redak " + line + " piše izvan polja, iza njegova kraja ili ispred početka."},
+                outsideArray};
     } else if (is("double-free") || is("attempting free") || is("mismatch")) {
         const Text freed{"Line " + line +
                              " gives back memory that is not its to give: memory "
@@ -315,6 +309,10 @@ Text undefinedBehaviour(const Undefined& found)
                     " funkcija dolazi do svojega kraja bez naredbe return, a "
                     "to je u funkciji koja vraća vrijednost nedefinirano "
                     "ponašanje."};
+    } else if (what.rfind("index ", 0) == 0 && what.find("out of bounds") != std::string::npos) {
+        said = {"Line " + line + " uses an index outside an array. " + outsideArray.english,
+                "Redak " + line + " upotrebljava indeks izvan granica polja. " +
+                    outsideArray.croatian};
     } else if (what.find("shift") != std::string::npos) {
         said = {"Line " + line +
                     " shifts a number by more bits than it has, or shifts a "
