@@ -126,11 +126,14 @@ std::string printable(const std::string& text)
 }
 
 // Why an index outside an array is a mistake, and what to do.
-const Text outsideArray{
-    "An index outside 0 to the array's size less 1 reaches memory that is not the array's: "
-    "check each index against the array's size before you use it.",
-    "Indeks izvan raspona od 0 do veličine polja umanjene za 1 dohvaća memoriju koja ne pripada "
-    "polju: prije upotrebe provjerite je li svaki indeks manji od veličine polja."};
+Text outsideArray()
+{
+    return {"An index outside 0 to the array's size less 1 reaches memory that is not the array's: "
+            "check each index against the array's size before you use it.",
+            "Indeks izvan raspona od 0 do veličine polja umanjene za 1 dohvaća memoriju koja ne "
+            "pripada polju: prije upotrebe provjerite je li svaki indeks manji od veličine "
+            "polja."};
+}
 
 // What AddressSanitizer found, in plain words: the line, the read or the
 // write through an address that no longer holds a variable (or never
@@ -139,7 +142,7 @@ Text addressMistake(const Undefined& found)
 {
     const std::string line = std::to_string(found.line);
     const std::string& what = found.what;
-    const auto is = [&](std::string_view kind) { return what.find(kind) != std::string::npos; };
+    const auto names = [&](std::string_view kind) { return what.find(kind) != std::string::npos; };
     if (found.line == 0) {
         return {"The sanitizer found a read or a write of memory that the program may not "
                 "touch (" +
@@ -155,7 +158,7 @@ Text addressMistake(const Undefined& found)
         Text instead;
     };
     Said said;
-    if (is("stack-use-after-return")) {
+    if (names("stack-use-after-return")) {
         said = {{"Line " + line +
                      " reads a local variable of a function that has already "
                      "returned, through an address kept from it: the variable no longer exists "
@@ -180,7 +183,7 @@ Text addressMistake(const Undefined& found)
                  "number itself, or work through the addresses the caller handed over.",
                  "Ne čuvajte adresu lokalne varijable nakon što njezina funkcija završi: "
                  "sačuvajte sam broj ili radite preko adresa koje je predao pozivatelj."}};
-    } else if (is("stack-use-after-scope")) {
+    } else if (names("stack-use-after-scope")) {
         said = {{"Line " + line +
                      " reads a variable whose block has already ended, through an "
                      "address kept from it: the variable no longer exists after the closing "
@@ -199,7 +202,7 @@ Text addressMistake(const Undefined& found)
                      "vitičaste zagrade bloka u kojem je deklarirana."},
                 {"Declare the variable in the block where its address is still used.",
                  "Deklarirajte varijablu u bloku u kojem se njezina adresa još upotrebljava."}};
-    } else if (is("use-after-free")) {
+    } else if (names("use-after-free")) {
         said = {{"Line " + line +
                      " reads memory that delete (or free) has already given back, "
                      "through a pointer left dangling: that memory may already hold something "
@@ -216,13 +219,13 @@ Text addressMistake(const Undefined& found)
                      "i to preko visećeg pokazivača: u toj memoriji možda je već nešto drugo."},
                 {"Read and write through the pointer only before the delete.",
                  "Čitajte i pišite preko pokazivača samo prije naredbe delete."}};
-    } else if (is("buffer-overflow") || is("buffer-underflow")) {
+    } else if (names("buffer-overflow") || names("buffer-underflow")) {
         said = {{"Line " + line + " reads outside an array, past its end or before its start.",
                  "Redak " + line + " čita izvan polja, iza njegova kraja ili ispred početka."},
                 {"Line " + line + " writes outside an array, past its end or before its start.",
                  "Redak " + line + " piše izvan polja, iza njegova kraja ili ispred početka."},
-                outsideArray};
-    } else if (is("double-free") || is("attempting free") || is("mismatch")) {
+                outsideArray()};
+    } else if (names("double-free") || names("attempting free") || names("mismatch")) {
         const Text freed{"Line " + line +
                              " gives back memory that is not its to give: memory "
                              "already deleted, an address that new did not give (a local "
@@ -310,9 +313,9 @@ Text undefinedBehaviour(const Undefined& found)
                     "to je u funkciji koja vraća vrijednost nedefinirano "
                     "ponašanje."};
     } else if (what.rfind("index ", 0) == 0 && what.find("out of bounds") != std::string::npos) {
-        said = {"Line " + line + " uses an index outside an array. " + outsideArray.english,
+        said = {"Line " + line + " uses an index outside an array. " + outsideArray().english,
                 "Redak " + line + " upotrebljava indeks izvan granica polja. " +
-                    outsideArray.croatian};
+                    outsideArray().croatian};
     } else if (what.find("shift") != std::string::npos) {
         said = {"Line " + line +
                     " shifts a number by more bits than it has, or shifts a "

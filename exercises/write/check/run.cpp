@@ -666,6 +666,25 @@ struct Waited {
     std::string channel;     // what it reported, up to 64 KiB
 };
 
+// Looks at the case's resident memory every 10 ms: memory grows faster than
+// files, a gibibyte in a fraction of a second.
+class MemoryLook {
+public:
+    // Whether it is time to look, and the memory is past bytes.
+    bool past(std::uint64_t bytes)
+    {
+        const auto now = Clock::now();
+        if (now < next_) {
+            return false;
+        }
+        next_ = now + std::chrono::milliseconds(10);
+        return residentBytes() > bytes;
+    }
+
+private:
+    Clock::time_point next_ = Clock::now();
+};
+
 // Waits for the case, reading its report as it comes, and kills its whole
 // group at the deadline, when its files or its memory grow past their
 // limits, or when the judge is asked to end.
@@ -692,9 +711,7 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
     };
     const auto end = Clock::now() + deadline;
     auto nextDiskLook = Clock::now() + diskEvery;
-    // Memory grows faster than files: a gibibyte in a fraction of a second.
-    constexpr auto memoryEvery = std::chrono::milliseconds(10);
-    auto nextMemoryLook = Clock::now() + memoryEvery;
+    MemoryLook memory;
     for (;;) {
         if (endedBy != 0) {
             kill(started.keeper, SIGKILL);
@@ -722,13 +739,10 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
                 break;
             }
         }
-        if (now >= nextMemoryLook) {
-            nextMemoryLook = now + memoryEvery;
-            if (residentBytes() > limits.memoryBytes) {
-                waited.memoryFull = true;
-                stop();
-                break;
-            }
+        if (memory.past(limits.memoryBytes)) {
+            waited.memoryFull = true;
+            stop();
+            break;
         }
         pollfd waitForReport{report, POLLIN, 0};
         poll(&waitForReport, 1, 5);
@@ -1030,8 +1044,9 @@ Undefined addressIn(const std::string& report)
             found.writes = true;
         }
         const std::size_t frame = line.find_first_not_of(' ');
-        const std::size_t in = line.find(" in ");
-        const std::size_t path = in == std::string::npos ? in : line.find(" /", in + 4);
+        const std::size_t function = line.find(" in ");
+        const std::size_t path =
+            function == std::string::npos ? function : line.find(" /", function + 4);
         if (frame == std::string::npos || line[frame] != '#' || path == std::string::npos) {
             continue;
         }
