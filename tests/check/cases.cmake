@@ -242,6 +242,27 @@ check_case(held_back_more
         "shifts a number by more bits than it has, or shifts a negative number"
     podijeli podijeli.null-checked-late.cpp
         "The check for a null pointer comes too late: line 10 stores through the pointer before line 12")
+# A read or a write through an address that holds no variable any more, or
+# never did, which AddressSanitizer finds: a local of a function that has
+# returned, a variable of a block that has ended, memory deleted, past an
+# array's end (an index of an array of known size UBSan finds first).
+check_case(dangling_addresses
+    zamijeni zamijeni.keeps-local.cpp "zamijeni.cpp: the function did something that C++"
+        "Line 16 reads a local variable of a function that has already returned"
+        "Keep no address of a local variable past its function's return"
+    podijeli podijeli.counts-from-one.cpp "C++ leaves undefined"
+        "Call:      podijeli(7, 2, &kolicnik, &ostatak)"
+        "Line 15 reads outside an array, past its end or before its start"
+    zamijeniReferencama zamijeniReferencama.block-ended.cpp "C++ leaves undefined"
+        "Line 13 reads a variable whose block has already ended")
+check_case(dangling_addresses_croatian ENV LANG=hr_HR.UTF-8
+    zamijeni zamijeni.reads-deleted.cpp "funkcija je učinila nešto što je u C++-u nedefinirano"
+        "Redak 10 čita memoriju koju je delete (ili free) već oslobodio"
+        "Čitajte i pišite preko pokazivača samo prije naredbe delete."
+    podijeli podijeli.counts-from-one.cpp "Redak 15 čita izvan polja"
+    zamijeniReferencama zamijeniReferencama.counts-from-one.cpp
+        "Redak 8 upotrebljava indeks izvan granica polja"
+        "prije upotrebe provjerite je li svaki indeks manji od veličine polja")
 # The trace of a step page, at its edges: a stack too large for gdb to read,
 # a trap raised, undefined behaviour before main; each told in plain words.
 # GCC's build of the large stack is the one gdb cannot read.

@@ -637,9 +637,19 @@ class OutputRecorder:
         return self.lines + ([self.partial.decode("utf-8", "replace")] if self.partial else [])
 
 
+def has_address_sanitizer(program):
+    """Whether the driver is built with AddressSanitizer, whose shadow memory
+    takes terabytes of address space: its memory is bounded by the
+    sanitizer's options and by the watch of learner.cpp's trace instead."""
+    with open(program, "rb") as binary:
+        return b"__asan_init" in binary.read()
+
+
 def fence(pid):
     """The judge's limits on the learner's process: CPU time, memory, the
     size of what it writes, no core file, and this user's tasks and 16 more."""
+    program = gdb.current_progspace().filename
+    memory = [] if has_address_sanitizer(program) else [(resource.RLIMIT_AS, 512 << 20)]
     tasks = 0
     for entry in os.listdir("/proc"):
         try:
@@ -647,9 +657,8 @@ def fence(pid):
                 tasks += len(os.listdir(f"/proc/{entry}/task"))
         except OSError:
             pass  # a process that ended while counted
-    for kind, limit in ((resource.RLIMIT_CPU, OWN_SECONDS), (resource.RLIMIT_AS, 512 << 20),
-                        (resource.RLIMIT_FSIZE, 1 << 20), (resource.RLIMIT_CORE, 0),
-                        (resource.RLIMIT_NPROC, tasks + 16)):
+    for kind, limit in [(resource.RLIMIT_CPU, OWN_SECONDS), *memory, (resource.RLIMIT_FSIZE, 1 << 20),
+                        (resource.RLIMIT_CORE, 0), (resource.RLIMIT_NPROC, tasks + 16)]:
         resource.prlimit(pid, kind, (limit, limit))
 
 

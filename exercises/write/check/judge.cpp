@@ -157,6 +157,132 @@ std::string printable(const std::string& text)
     return shown;
 }
 
+// Why an index outside an array is a mistake, and what to do.
+Text outsideArray()
+{
+    return {"An index outside 0 to the array's size less 1 reaches memory that is not the array's: "
+            "check each index against the array's size before you use it.",
+            "Indeks izvan raspona od 0 do veličine polja umanjene za 1 dohvaća memoriju koja ne "
+            "pripada polju: prije upotrebe provjerite je li svaki indeks manji od veličine "
+            "polja."};
+}
+
+// What AddressSanitizer found, in plain words: the line, the read or the
+// write through an address that no longer holds a variable (or never
+// did), and what to do instead.
+Text addressMistake(const Undefined& found)
+{
+    const std::string line = std::to_string(found.line);
+    const std::string& what = found.what;
+    const auto names = [&](std::string_view kind) { return what.find(kind) != std::string::npos; };
+    if (found.line == 0) {
+        return {"The sanitizer found a read or a write of memory that the program may not "
+                "touch (" +
+                    code(what) + "), but could not name the line.",
+                "Sanitizer je pronašao čitanje ili pisanje memorije kojoj program ne smije "
+                "pristupiti (" +
+                    code(what) + "), ali nije mogao navesti redak."};
+    }
+    // What the line did, as a read and as a write, and what to do instead.
+    struct Said {
+        Text reads;
+        Text writes;
+        Text instead;
+    };
+    Said said;
+    if (names("stack-use-after-return")) {
+        said = {{"Line " + line +
+                     " reads a local variable of a function that has already "
+                     "returned, through an address kept from it: the variable no longer exists "
+                     "once its function returns, and its memory on the stack is soon another "
+                     "call's.",
+                 "Redak " + line +
+                     " čita lokalnu varijablu funkcije koja je već završila, i "
+                     "to preko adrese koja je od nje ostala: varijabla prestaje postojati čim "
+                     "njezina funkcija završi, a njezinu memoriju na stogu ubrzo zauzme drugi "
+                     "poziv."},
+                {"Line " + line +
+                     " writes to a local variable of a function that has already "
+                     "returned, through an address kept from it: the variable no longer exists "
+                     "once its function returns, and its memory on the stack is soon another "
+                     "call's.",
+                 "Redak " + line +
+                     " piše u lokalnu varijablu funkcije koja je već završila, i "
+                     "to preko adrese koja je od nje ostala: varijabla prestaje postojati čim "
+                     "njezina funkcija završi, a njezinu memoriju na stogu ubrzo zauzme drugi "
+                     "poziv."},
+                {"Keep no address of a local variable past its function's return: keep the "
+                 "number itself, or work through the addresses the caller handed over.",
+                 "Ne čuvajte adresu lokalne varijable nakon što njezina funkcija završi: "
+                 "sačuvajte sam broj ili radite preko adresa koje je predao pozivatelj."}};
+    } else if (names("stack-use-after-scope")) {
+        said = {{"Line " + line +
+                     " reads a variable whose block has already ended, through an "
+                     "address kept from it: the variable no longer exists after the closing "
+                     "brace of the block that declares it.",
+                 "Redak " + line +
+                     " čita varijablu čiji je blok već završio, i to preko adrese "
+                     "koja je od nje ostala: varijabla ne postoji nakon zatvorene vitičaste "
+                     "zagrade bloka u kojem je deklarirana."},
+                {"Line " + line +
+                     " writes to a variable whose block has already ended, through "
+                     "an address kept from it: the variable no longer exists after the closing "
+                     "brace of the block that declares it.",
+                 "Redak " + line +
+                     " piše u varijablu čiji je blok već završio, i to preko "
+                     "adrese koja je od nje ostala: varijabla ne postoji nakon zatvorene "
+                     "vitičaste zagrade bloka u kojem je deklarirana."},
+                {"Declare the variable in the block where its address is still used.",
+                 "Deklarirajte varijablu u bloku u kojem se njezina adresa još upotrebljava."}};
+    } else if (names("use-after-free")) {
+        said = {{"Line " + line +
+                     " reads memory that delete (or free) has already given back, "
+                     "through a pointer left dangling: that memory may already hold something "
+                     "else.",
+                 "Redak " + line +
+                     " čita memoriju koju je delete (ili free) već oslobodio, i "
+                     "to preko visećeg pokazivača: u toj memoriji možda je već nešto drugo."},
+                {"Line " + line +
+                     " writes to memory that delete (or free) has already given "
+                     "back, through a pointer left dangling: that memory may already hold "
+                     "something else.",
+                 "Redak " + line +
+                     " piše u memoriju koju je delete (ili free) već oslobodio, "
+                     "i to preko visećeg pokazivača: u toj memoriji možda je već nešto drugo."},
+                {"Read and write through the pointer only before the delete.",
+                 "Čitajte i pišite preko pokazivača samo prije naredbe delete."}};
+    } else if (names("buffer-overflow") || names("buffer-underflow")) {
+        said = {{"Line " + line + " reads outside an array, past its end or before its start.",
+                 "Redak " + line + " čita izvan polja, iza njegova kraja ili ispred početka."},
+                {"Line " + line + " writes outside an array, past its end or before its start.",
+                 "Redak " + line + " piše izvan polja, iza njegova kraja ili ispred početka."},
+                outsideArray()};
+    } else if (names("double-free") || names("attempting free") || names("mismatch")) {
+        const Text freed{"Line " + line +
+                             " gives back memory that is not its to give: memory "
+                             "already deleted, an address that new did not give (a local "
+                             "variable's), or memory from new[] given to delete rather than "
+                             "delete[].",
+                         "Redak " + line +
+                             " oslobađa memoriju koju ne smije osloboditi: već "
+                             "oslobođenu memoriju, adresu koju nije dao new (adresu lokalne "
+                             "varijable) ili memoriju iz new[] predanu naredbi delete umjesto "
+                             "delete[]."};
+        said = {freed,
+                freed,
+                {"Delete exactly once what new gave, with delete[] what new[] gave.",
+                 "Ono što je dao new oslobodite točno jednom, a ono što je dao new[] naredbom "
+                 "delete[]."}};
+    } else {
+        return {"On line " + line + ", the sanitizer reports: " + code(what) + ".",
+                "U retku " + line + " sanitizer javlja: " + code(what) + "."};
+    }
+    Text whole = found.writes ? said.writes : said.reads;
+    whole.english += " " + said.instead.english;
+    whole.croatian += " " + said.instead.croatian;
+    return whole;
+}
+
 // What the sanitizer found, in plain words: the line, what it did, and
 // why that matters although the code may seem to work.
 Text undefinedBehaviour(const Undefined& found)
@@ -172,7 +298,9 @@ Text undefinedBehaviour(const Undefined& found)
                    : what.substr(from + start.size(), until - from - start.size());
     };
     Text said;
-    if (what.rfind("signed integer overflow: ", 0) == 0) {
+    if (found.address) {
+        said = addressMistake(found);
+    } else if (what.rfind("signed integer overflow: ", 0) == 0) {
         const std::string computed =
             code(before("signed integer overflow: ", " cannot be represented"));
         said = {"Line " + line + " computes " + computed +
@@ -216,6 +344,10 @@ Text undefinedBehaviour(const Undefined& found)
                     " funkcija dolazi do svojega kraja bez naredbe return, a "
                     "to je u funkciji koja vraća vrijednost nedefinirano "
                     "ponašanje."};
+    } else if (what.rfind("index ", 0) == 0 && what.find("out of bounds") != std::string::npos) {
+        said = {"Line " + line + " uses an index outside an array. " + outsideArray().english,
+                "Redak " + line + " upotrebljava indeks izvan granica polja. " +
+                    outsideArray().croatian};
     } else if (what.find("shift") != std::string::npos) {
         said = {"Line " + line +
                     " shifts a number by more bits than it has, or shifts a "

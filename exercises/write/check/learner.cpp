@@ -22,6 +22,7 @@
 // runs gdb for a case's step page the same way, with 20 seconds for the
 // whole traced run, whatever the learner's code started included.
 #include "check.hpp"
+#include "run.hpp"
 
 #include <algorithm>
 #include <array>
@@ -514,14 +515,20 @@ void endChildren()
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler's flag
 volatile std::sig_atomic_t endedBy = 0;
 
-extern "C" void askedToEnd(int signal)
+extern "C" void askedToStop(int signal)
 {
     endedBy = signal;
 }
 
+// How the command's memory is bounded: by a limit on its address space,
+// or, where what it runs is built with AddressSanitizer (whose shadow memory
+// takes terabytes of address space), by a watch on its resident memory.
+enum class Memory : std::uint8_t { AddressSpace, Resident };
+
 // Runs the command fenced: memory, CPU time and a deadline, its own process
 // group, and, as a subreaper, nothing it started left once it ends.
-int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, const char* what)
+int runLimited(std::vector<std::string> command, rlim_t memory, Memory bound, rlim_t seconds,
+               const char* what)
 {
 #ifdef __linux__
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
@@ -538,7 +545,9 @@ int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, 
         }
         const rlimit memoryLimit{memory, memory};
         const rlimit timeLimit{seconds, seconds + 1};
-        setrlimit(RLIMIT_AS, &memoryLimit);
+        if (bound == Memory::AddressSpace) {
+            setrlimit(RLIMIT_AS, &memoryLimit);
+        }
         setrlimit(RLIMIT_CPU, &timeLimit);
         execvp(argv[0], argv.data());
         _exit(127);
@@ -548,14 +557,19 @@ int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, 
     }
     setpgid(compiler, compiler);
     struct sigaction action {};
-    action.sa_handler = askedToEnd; // NOLINT(cppcoreguidelines-pro-type-union-access)
+    action.sa_handler = askedToStop; // NOLINT(cppcoreguidelines-pro-type-union-access)
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         sigaction(signal, &action, nullptr);
     }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
+    bool memorySpent = false;
     while (waitpid(compiler, &status, WNOHANG) != compiler) {
+        if (bound == Memory::Resident && check::residentBytes() > memory) {
+            kill(-compiler, SIGKILL);
+            memorySpent = true;
+        }
         if (endedBy != 0) {
             kill(-compiler, SIGKILL);
             waitpid(compiler, &status, 0);
@@ -577,7 +591,7 @@ int runLimited(std::vector<std::string> command, rlim_t memory, rlim_t seconds, 
     }
     kill(-compiler, SIGKILL); // whatever it started and left
     endChildren();
-    if (WIFSIGNALED(status)) {
+    if (memorySpent || WIFSIGNALED(status)) {
         std::cerr << "error: " << what << " was stopped at its limit of " << (memory >> 20U)
                   << " MiB of memory or " << seconds << " seconds of CPU time\n";
         return 1;
@@ -604,13 +618,26 @@ int main(int argc, char** argv)
 #ifndef _WIN32
     constexpr rlim_t gibibyte = rlim_t{1} << 30U;
     if (given.size() > 2 && given[1] == "limit") {
-        return runLimited({given.begin() + 2, given.end()}, gibibyte, 60, "the compiler");
+        return runLimited({given.begin() + 2, given.end()}, gibibyte, Memory::AddressSpace, 60,
+                          "the compiler");
     }
     if (given.size() > 2 && given[1] == "trace") {
         // gdb's threads would each take an arena of 64 MiB of address space
         // (glibc's malloc), a whole gibibyte on a machine with 16 processors.
         setenv("MALLOC_ARENA_MAX", "2", 1);
-        return runLimited({given.begin() + 2, given.end()}, gibibyte, 20, "gdb");
+#ifdef POKAZIVAC_CHECK_ASAN
+        // The driver gdb runs inherits gdb's limits, and its sanitizer
+        // options from gdb's environment, as the judge sets them.
+        for (const std::string& variable :
+             check::sanitizerEnvironment(check::Limits{}.memoryBytes)) {
+            const std::size_t equals = variable.find('=');
+            setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+        }
+        const Memory bound = Memory::Resident;
+#else
+        const Memory bound = Memory::AddressSpace;
+#endif
+        return runLimited({given.begin() + 2, given.end()}, gibibyte, bound, 20, "gdb");
     }
 #endif
     std::cerr << "usage: learner copy <source> <copy>\n"

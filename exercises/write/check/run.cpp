@@ -655,6 +655,38 @@ Started startWithRetries(const Start& start, Streams streams, int& why)
     return started;
 }
 
+} // namespace
+
+std::uint64_t residentBytes()
+{
+    std::uint64_t bytes = 0;
+#ifdef __linux__
+    static const auto pageBytes = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+    std::vector<pid_t> processes = children();
+    for (std::size_t next = 0; next < processes.size() && next < 4096; ++next) {
+        const std::string process = "/proc/" + std::to_string(processes[next]);
+        std::ifstream pages(process + "/statm");
+        std::uint64_t size = 0;
+        std::uint64_t resident = 0;
+        if (pages >> size >> resident) {
+            bytes += resident * pageBytes;
+        }
+        std::error_code error;
+        for (std::filesystem::directory_iterator task(process + "/task", error), end;
+             !error && task != end; task.increment(error)) {
+            std::ifstream list(task->path() / "children");
+            pid_t child = 0;
+            while (list >> child) {
+                processes.push_back(child);
+            }
+        }
+    }
+#endif
+    return bytes;
+}
+
+namespace {
+
 // How the driver's wait ended.
 struct Waited {
     int status = 0;
@@ -663,14 +695,34 @@ struct Waited {
     // The CPU time the keeper used, and with it the driver it waited for.
     std::chrono::microseconds cpu{0};
     bool diskFull = false;
-    std::string channel; // what it reported, up to 64 KiB
+    bool memoryFull = false; // its processes' resident memory grew past the limit
+    std::string channel;     // what it reported, up to 64 KiB
+};
+
+// Looks at the case's resident memory every 10 ms: memory grows faster than
+// files, a gibibyte in a fraction of a second.
+class MemoryLook {
+public:
+    // Whether it is time to look, and the memory is past bytes.
+    bool past(std::uint64_t bytes)
+    {
+        const auto now = Clock::now();
+        if (now < next_) {
+            return false;
+        }
+        next_ = now + std::chrono::milliseconds(10);
+        return residentBytes() > bytes;
+    }
+
+private:
+    Clock::time_point next_ = Clock::now();
 };
 
 // Waits for the case, reading its report as it comes, and kills its whole
-// group at the deadline, when its files grow past their limit, or when the
-// judge is asked to end.
+// group at the deadline, when its files or its memory grow past their
+// limits, or when the judge is asked to end.
 Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int report,
-               const std::string& folder, std::uint64_t diskBytes)
+               const std::string& folder, const Limits& limits)
 {
     constexpr std::size_t mostReport = std::size_t{64} * 1024;
     constexpr auto diskEvery = std::chrono::milliseconds(100);
@@ -692,6 +744,7 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
     };
     const auto end = Clock::now() + deadline;
     auto nextDiskLook = Clock::now() + diskEvery;
+    MemoryLook memory;
     for (;;) {
         if (endedBy != 0) {
             kill(started.keeper, SIGKILL);
@@ -716,11 +769,16 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
         }
         if (now >= nextDiskLook) {
             nextDiskLook = now + diskEvery;
-            if (bytesIn(folder) > diskBytes) {
+            if (bytesIn(folder) > limits.diskBytes) {
                 waited.diskFull = true;
                 stop();
                 break;
             }
+        }
+        if (memory.past(limits.memoryBytes)) {
+            waited.memoryFull = true;
+            stop();
+            break;
         }
         pollfd waitForReport{report, POLLIN, 0};
         poll(&waitForReport, 1, 5);
@@ -728,7 +786,8 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
     }
     // A quick writer may fill its folder and end between two looks: the
     // folder as the case left it is looked at once more.
-    if (!waited.timedOut && !waited.diskFull && bytesIn(folder) > diskBytes) {
+    if (!waited.timedOut && !waited.diskFull && !waited.memoryFull &&
+        bytesIn(folder) > limits.diskBytes) {
         waited.diskFull = true;
     }
     readChannel();
@@ -744,6 +803,9 @@ Ending endingOf(const Waited& waited, const Report& said, bool left, std::chrono
     }
     if (waited.diskFull) {
         return Ending::DiskLimit;
+    }
+    if (waited.memoryFull) {
+        return Ending::MemoryLimit;
     }
     if (waited.keeperKilled) {
         return Ending::ParentKilled;
@@ -776,7 +838,7 @@ Ending endingOf(const Waited& waited, const Report& said, bool left, std::chrono
     return Ending::Exited;
 }
 
-// The sanitizer's report, which it writes to undefined.<process> in the
+// The sanitizer's report, which it writes to sanitizer.<process> in the
 // case's folder: the first bytes of the first one there.
 std::string sanitizerReport(const std::string& folder)
 {
@@ -784,33 +846,41 @@ std::string sanitizerReport(const std::string& folder)
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (entry->path().filename().string().rfind("undefined.", 0) == 0) {
+        if (entry->path().filename().string().rfind("sanitizer.", 0) == 0) {
             return writtenTo(entry->path().string()).head;
         }
     }
     return "";
 }
 
-// The environment the driver gets: the judge's, with the sanitizer told to
-// write its report to a file of the case's folder (relative, so that the
-// user nobody can write it wherever the folder lies) rather than to the
-// learner's standard error, and to stop at the first finding.
-std::vector<std::string> driverEnvironment()
+// The environment the driver gets: the judge's, with the sanitizers' own
+// options (sanitizerEnvironment) in place of any it has.
+std::vector<std::string> driverEnvironment(std::uint64_t memoryBytes)
 {
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable) { // NOLINT
         const std::string_view entry(*variable);
-        if (entry.rfind("UBSAN_OPTIONS=", 0) != 0) {
+        if (entry.rfind("UBSAN_OPTIONS=", 0) != 0 && entry.rfind("ASAN_OPTIONS=", 0) != 0) {
             environment.emplace_back(entry);
         }
     }
-    // Signals are left to end the driver as they would without the
-    // sanitizer: Clang's runtime would otherwise catch a SIGSEGV and exit
-    // with the sanitizer's status, and a crash would read as an early exit.
-    environment.emplace_back("UBSAN_OPTIONS=log_path=undefined:print_stacktrace=0:"
-                             "halt_on_error=1:exitcode=86:print_summary=0:handle_segv=0:"
-                             "handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0");
+    const std::vector<std::string> options = sanitizerEnvironment(memoryBytes);
+    environment.insert(environment.end(), options.begin(), options.end());
     return environment;
+}
+
+// The limit on the driver's memory: on its address space, unless it is
+// built with AddressSanitizer, whose shadow memory takes terabytes of
+// address space; then the sanitizer's own limits (sanitizerEnvironment) and
+// the judge's watch on the case's resident memory (residentBytes) bound it.
+std::vector<Limit> memoryLimits(std::uint64_t bytes)
+{
+#ifdef POKAZIVAC_CHECK_ASAN
+    static_cast<void>(bytes);
+    return {};
+#else
+    return {{RLIMIT_AS, bytes, bytes}};
+#endif
 }
 
 std::vector<char*> pointersTo(std::vector<std::string>& words)
@@ -863,17 +933,18 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     std::vector<std::string> words{driver.program, "3"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv = pointersTo(words);
-    std::vector<std::string> environment = driverEnvironment();
+    std::vector<std::string> environment = driverEnvironment(driver.limits.memoryBytes);
     std::vector<char*> envp = pointersTo(environment);
     const auto cpuSeconds = static_cast<rlim_t>(((deadline.count() + 999) / 1000) + 1);
     const rlim_t processes = othersTasks + driver.limits.processes;
-    const std::vector<Limit> limits{
+    std::vector<Limit> limits{
         {RLIMIT_CPU, cpuSeconds, cpuSeconds + 1},
-        {RLIMIT_AS, driver.limits.memoryBytes, driver.limits.memoryBytes},
         {RLIMIT_FSIZE, driver.limits.outputBytes, driver.limits.outputBytes},
         {RLIMIT_NPROC, processes, processes},
         {RLIMIT_CORE, 0, 0},
     };
+    const std::vector<Limit> memory = memoryLimits(driver.limits.memoryBytes);
+    limits.insert(limits.end(), memory.begin(), memory.end());
     const Start start{&driver.program, program, argv.data(), envp.data(),
                       folder.c_str(),  &limits, asNobody};
 
@@ -892,7 +963,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         std::filesystem::remove_all(folder, ignored);
         return run;
     }
-    const Waited waited = waitFor(started, deadline, report[0], folder, driver.limits.diskBytes);
+    const Waited waited = waitFor(started, deadline, report[0], folder, driver.limits);
     close(report[0]);
     close(started.fromKeeper);
 
@@ -919,7 +990,10 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
         run.ending = Ending::OutputLimit;
     }
     run.undefined = undefinedIn(sanitizerReport(folder));
-    if (run.undefined.line > 0 && run.ending != Ending::Deadline) {
+    if (run.ending != Ending::Deadline && run.undefined.outOfMemory) {
+        run.ending = Ending::MemoryLimit;
+    } else if (run.ending != Ending::Deadline &&
+               (run.undefined.line > 0 || run.undefined.address)) {
         run.ending = Ending::Undefined;
     }
     std::filesystem::remove_all(folder, ignored);
@@ -947,36 +1021,142 @@ Run runCase(const Driver& driver, const std::vector<std::string>& arguments,
     return run;
 }
 
-Undefined undefinedIn(const std::string& report)
+namespace {
+
+// The lines of a report, each without its line break.
+std::vector<std::string> linesOf(const std::string& report)
 {
-    constexpr std::string_view marker = ": runtime error: ";
-    Undefined found;
+    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < report.size()) {
         std::size_t end = report.find('\n', start);
         end = end == std::string::npos ? report.size() : end;
-        const std::string line = report.substr(start, end - start);
+        lines.push_back(report.substr(start, end - start));
         start = end + 1;
+    }
+    return lines;
+}
+
+// The line number of "<file>:<line>[:<column>]", the file's name perhaps
+// holding colons itself; 0 where it is not one. Sets file to the name.
+unsigned lineOf(const std::string& where, bool columned, std::string& file)
+{
+    std::size_t end = where.size();
+    if (columned) {
+        end = where.rfind(':');
+        if (end == std::string::npos || end == 0) {
+            return 0;
+        }
+    }
+    const std::size_t row = where.rfind(':', end - 1);
+    if (row == std::string::npos) {
+        return 0;
+    }
+    const std::string number = where.substr(row + 1, end - row - 1);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos ||
+        number.size() > 9) {
+        return 0;
+    }
+    file = where.substr(0, row);
+    return static_cast<unsigned>(std::stoul(number));
+}
+
+// AddressSanitizer's report: the kind after "ERROR: AddressSanitizer: "
+// (or, for resident memory spent, after "AddressSanitizer: "), whether it
+// read or wrote, and the first frame of its stack,
+// "#<n> 0x<pc> in <function> <file>:<line>[:<column>]", in none of the
+// system's files nor the driver's own.
+Undefined addressIn(const std::string& report)
+{
+    constexpr std::string_view marker = "AddressSanitizer: ";
+    Undefined found;
+    for (const std::string& line : linesOf(report)) {
+        const std::size_t markerAt = line.find(marker);
+        if (!found.address && markerAt != std::string::npos) {
+            found.address = true;
+            const std::string kind = line.substr(markerAt + marker.size());
+            found.what = "AddressSanitizer: " + kind.substr(0, kind.find(" on "));
+            // Out of memory, an allocation too large, the resident memory spent.
+            found.outOfMemory = kind.find("out of memory") != std::string::npos ||
+                                kind.find("allocation-size-too-big") != std::string::npos ||
+                                kind.find("requested allocation size") != std::string::npos ||
+                                kind.find("rss limit") != std::string::npos;
+            continue;
+        }
+        if (!found.address) {
+            continue;
+        }
+        if (line.rfind("WRITE of size", 0) == 0) {
+            found.writes = true;
+        }
+        const std::size_t frame = line.find_first_not_of(' ');
+        const std::size_t function = line.find(" in ");
+        const std::size_t path =
+            function == std::string::npos ? function : line.find(" /", function + 4);
+        if (frame == std::string::npos || line[frame] != '#' || path == std::string::npos) {
+            continue;
+        }
+        std::string file;
+        const std::string where = line.substr(path + 1);
+        unsigned number = lineOf(where, true, file);
+        if (number == 0) {
+            number = lineOf(where, false, file);
+        }
+        const bool ours = file.rfind("/usr/", 0) == 0 ||
+                          file.find("/driver.") != std::string::npos ||
+                          file.find("../sysdeps/") != std::string::npos;
+        if (number > 0 && !ours) {
+            found.file = file;
+            found.line = number;
+            break;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<std::string> sanitizerEnvironment(std::uint64_t memoryBytes)
+{
+    const std::string mebibytes = std::to_string(memoryBytes >> 20U);
+    // Signals are left to end the driver as they would without the
+    // sanitizer: Clang's runtime would otherwise catch a SIGSEGV and exit
+    // with the sanitizer's status, and a crash would read as an early exit.
+    const std::string common = "log_path=sanitizer:exitcode=86:handle_segv=0:handle_sigbus=0:"
+                               "handle_sigfpe=0:handle_sigill=0:handle_abort=0";
+    // A local of a function that has returned stays in a frame of its own
+    // until read; the driver's _Exit leaves no leaks to look for; freed
+    // memory is kept from reuse only as far as the memory limit allows; an
+    // allocation past the limit is refused, as is resident memory past it;
+    // and addr2line names the lines where llvm-symbolizer is not installed.
+    return {"UBSAN_OPTIONS=" + common + ":print_stacktrace=0:halt_on_error=1:print_summary=0",
+            "ASAN_OPTIONS=" + common +
+                ":detect_stack_use_after_return=1:detect_leaks=0:quarantine_size_mb=32:"
+                "max_allocation_size_mb=" +
+                mebibytes + ":hard_rss_limit_mb=" + mebibytes +
+                ":allow_addr2line=1:print_summary=0"};
+}
+
+Undefined undefinedIn(const std::string& report)
+{
+    if (report.find("ERROR: AddressSanitizer: ") != std::string::npos ||
+        report.find("AddressSanitizer: hard rss limit") != std::string::npos) {
+        return addressIn(report);
+    }
+    constexpr std::string_view marker = ": runtime error: ";
+    Undefined found;
+    for (const std::string& line : linesOf(report)) {
         const std::size_t markerAt = line.find(marker);
         if (markerAt == std::string::npos) {
             continue;
         }
-        // <file>:<line>:<column>, the file's name perhaps holding colons itself.
-        const std::string where = line.substr(0, markerAt);
-        const std::size_t column = where.rfind(':');
-        const std::size_t row = column == std::string::npos || column == 0
-                                    ? std::string::npos
-                                    : where.rfind(':', column - 1);
-        if (row == std::string::npos) {
+        std::string file;
+        const unsigned number = lineOf(line.substr(0, markerAt), true, file);
+        if (number == 0) {
             continue;
         }
-        const std::string number = where.substr(row + 1, column - row - 1);
-        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos ||
-            number.size() > 9) {
-            continue;
-        }
-        found.file = where.substr(0, row);
-        found.line = static_cast<unsigned>(std::stoul(number));
+        found.file = file;
+        found.line = number;
         found.what = line.substr(markerAt + marker.size());
         return found;
     }

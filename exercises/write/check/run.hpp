@@ -52,11 +52,16 @@ enum class Ending : std::uint8_t {
 };
 
 // What the sanitizer said of the first undefined behaviour it met: the line
-// of the learner's file, and its words ("signed integer overflow: ...").
+// of the learner's file, and its words: UndefinedBehaviorSanitizer's
+// ("signed integer overflow: ...") or AddressSanitizer's kind of access,
+// after "AddressSanitizer: " ("AddressSanitizer: heap-use-after-free").
 struct Undefined {
     std::string file;
     unsigned line = 0;
     std::string what;
+    bool address = false;     // AddressSanitizer's report, which may lack a line
+    bool writes = false;      // AddressSanitizer's: a write, not a read
+    bool outOfMemory = false; // AddressSanitizer refused memory past the case's limit
 };
 
 // The first bytes of what the child wrote on one stream, and how much it
@@ -96,8 +101,25 @@ struct Driver {
 Run runCase(const Driver& driver, const std::vector<std::string>& arguments,
             std::chrono::milliseconds& left);
 
-// Parses a sanitizer's report: its first "<file>:<line>:<column>: runtime
-// error: <what>" line. Gives an Undefined with line 0 where there is none.
+// Parses a sanitizer's report: UndefinedBehaviorSanitizer's first
+// "<file>:<line>:<column>: runtime error: <what>" line, or AddressSanitizer's
+// "ERROR: AddressSanitizer: <kind>" and the first frame of its stack that is
+// the learner's code. Gives an Undefined with line 0 and address false where
+// there is neither.
 Undefined undefinedIn(const std::string& report);
+
+// The environment variables that tell the sanitizers how a case's driver
+// runs: each report written to a file "sanitizer.<process>" of the working
+// directory rather than to the learner's standard error, signals left to end
+// it, and AddressSanitizer's memory bounded by memoryBytes.
+std::vector<std::string> sanitizerEnvironment(std::uint64_t memoryBytes);
+
+#ifndef _WIN32
+// The resident memory of this process's children and all their descendants
+// (a case's keeper, its driver, whatever they started), which no limit of
+// their own bounds where AddressSanitizer is built in. Where /proc cannot
+// say, none.
+std::uint64_t residentBytes();
+#endif
 
 } // namespace check
