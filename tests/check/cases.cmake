@@ -271,7 +271,9 @@ check_case(trace_edges COMPILER g++
         "The step page of this case could not be made: gdb cannot read the learner's variables"
         NOT "MemoryError")
 check_case(trace_edges_more
-    zamijeni zamijeni.raises-sigtrap.cpp "SIGTRAP, a trap" "Step by step: file:///")
+    zamijeni zamijeni.raises-sigtrap.cpp "SIGTRAP, a trap" "Step by step: file:///"
+    zamijeniReferencama zamijeniReferencama.constructor-loops.cpp
+        "the program did not reach its main within 3 seconds" NOT "Step by step")
 check_case(undefined_before_main
     zamijeni zamijeni.constructor-crashes.cpp "stores a number through a null pointer"
         "This happened before main began" NOT "Traceback")

@@ -605,7 +605,11 @@ def write_noscript(recorded, prefix, page):
 # trace, said on the page, rather than hanging it.
 OWN_MOST_STEPS = 300
 OWN_STEP_SECONDS = 2
-# Within the 20 seconds the check's fence gives the whole traced run, gdb included.
+# Starting the driver and reaching the case's call: the loader, the
+# sanitizers' start and global constructors, on a machine that may be busy.
+OWN_REACH_SECONDS = 8
+# From the start to the last step, within the 20 seconds the check's fence
+# gives the whole traced run, gdb included.
 OWN_SECONDS = 10
 # What the page keeps of the learner's output; the fence stops it at 1 MiB.
 OWN_OUTPUT_BYTES = 1 << 20
@@ -735,13 +739,17 @@ def trace_own(arguments):
         try:
             fence(started[0])
             gdb.Breakpoint(source=caller, line=run + 1, internal=True)
-            bounded("continue")
+            began = time_now()
+            bounded("continue", OWN_REACH_SECONDS)
+            if fired and not steps:
+                raise gdb.GdbError(f"the case's call was not reached within {OWN_REACH_SECONDS} seconds: "
+                                   "does code outside any function (a global variable's constructor) "
+                                   "run without end?")
             if signals and not fired and alive() and depth() == 0:
                 raise gdb.GdbError(f"the program received {signals[0]['signal']} before its main began, in code "
                                    "outside any function (a global variable's constructor)")
             if not signals and alive():
                 start = depth()
-                began = time_now()
                 while alive() and not signals and depth() >= start:
                     if len(steps) == OWN_MOST_STEPS:
                         stopped = {"steps": OWN_MOST_STEPS}

@@ -537,7 +537,32 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         caseLines(given);
         break;
     case Ending::Deadline:
-        if (totalCut) {
+    case Ending::CpuLimit:
+        if (!result.mainBegan && !(result.ending == Ending::Deadline && totalCut)) {
+            // Nothing of the learner's function ran, so no step page.
+            header({"the program did not reach its main within " + seconds(language_, limits.perCase) +
+                        ",\nso the check stopped it",
+                    "program nije stigao do svojeg maina u " + seconds(language_, limits.perCase) +
+                        ",\npa ga je provjera zaustavila"});
+            paragraph(in(language_,
+                         {"Code outside any function runs without end, such as a global variable's "
+                          "constructor: the checker brings its own main and calls your function, so "
+                          "the file must hold only the function (and what it needs).",
+                          "Kod izvan svake funkcije izvodi se bez kraja, primjerice konstruktor "
+                          "globalne varijable: provjera donosi svoj main i sama poziva vašu "
+                          "funkciju, pa datoteka smije sadržavati samo funkciju (i ono što joj "
+                          "treba)."}));
+            break;
+        }
+        if (result.ending == Ending::CpuLimit) {
+            keepCase(given);
+            header({"the function used all the CPU time the check allows, so the check\nstopped it "
+                    "(an endless loop is the usual cause)" +
+                        inThisCase,
+                    "funkcija je potrošila sve procesorsko vrijeme koje provjera dopušta, pa ju je\n"
+                    "provjera zaustavila (uzrok je obično beskonačna petlja)" +
+                        inThisCase});
+        } else if (totalCut) {
             header({"the cases took more than " + seconds(language_, limits.total) +
                         " in all, so the check stopped (is the function slow?), here:",
                     "testni primjeri trajali su ukupno više od " +
@@ -552,16 +577,6 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                         ", pa ju je provjera zaustavila\n(uzrok je obično beskonačna petlja)" +
                         inThisCase});
         }
-        caseLines(given);
-        break;
-    case Ending::CpuLimit:
-        keepCase(given);
-        header({"the function used all the CPU time the check allows, so the check\nstopped it "
-                "(an endless loop is the usual cause)" +
-                    inThisCase,
-                "funkcija je potrošila sve procesorsko vrijeme koje provjera dopušta, pa ju je\n"
-                "provjera zaustavila (uzrok je obično beskonačna petlja)" +
-                    inThisCase});
         caseLines(given);
         break;
     case Ending::OutputLimit:
