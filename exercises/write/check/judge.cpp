@@ -763,6 +763,12 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                     "check again.",
                     "Drugi ga je program u tom trenutku zapisivao (možda druga provjera?). "
                     "Ponovite provjeru."};
+        } else if (result.startErrno == EAGAIN) {
+            // Too many processes of this user at once: nothing in build/ is wrong.
+            what = {"The system would not start another process just then: too many were "
+                    "running. Run the check again once fewer programs run.",
+                    "Sustav tada nije htio pokrenuti još jedan proces jer ih se izvodilo "
+                    "previše. Ponovite provjeru kad se bude izvodilo manje programa."};
         }
 #endif
         paragraph(in(language_, what));
