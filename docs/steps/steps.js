@@ -149,7 +149,7 @@
       answerReference: (r, target) => ["Answer: ", r, " is another name for ", target, "."],
       answerPrint: (text) => ["Answer: it prints ", text, "."],
       own: (file, call, before) =>
-        ["A run of your own file, ", file, ", under gdb, in the case where the exercise check found a mistake: the call ",
+        ["A run of your own file, ", file, ", under gdb, in the test case where the exercise check found a mistake: the call ",
           call, ", with ", before, " before it. The check's own code (driver.cpp) makes the call, in its main; your function runs as you wrote it."],
       ownCase: (expected, found) => [`The check expected: ${expected}. What it found: ${found}`],
       ownStopped: (stopped) =>

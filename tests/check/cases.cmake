@@ -75,7 +75,7 @@ check_case(step_page_croatian ENV LANG=hr_HR.UTF-8
     zamijeni zamijeni.first-lost.cpp "Korak po korak: file:///")
 check_case(step_page_without_gdb ENV GDB=/nonexistent/gdb
     zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost"
-        "To watch this case step by step, install gdb"
+        "To watch this test case step by step, install gdb"
         NOT "file://")
 
 # The classic mistakes, each named.
@@ -180,21 +180,21 @@ check_case(ends_the_program
 # such, not as an early exit; SIGKILL sent by the code itself as what it is,
 # and the CPU time limit only where the case used that time.
 check_case(closes_the_channel
-    zamijeni zamijeni.closes-channel.cpp "the function closed descriptor 3, a file it did not open"
+    zamijeni zamijeni.closes-channel.cpp "the function closed file descriptor 3, which it did not open"
         "Close (or replace with dup2) only the descriptors" NOT "std::exit"
     zamijeniReferencama zamijeniReferencama.replaces-channel.cpp
-        "the function closed descriptor 3" "or put another file in its place" NOT "solved")
+        "the function closed file descriptor 3" "or put another file in its place" NOT "solved")
 check_case(closes_the_channel_croatian ENV LANG=hr_HR.UTF-8
     zamijeni zamijeni.closes-channel.cpp
-        "funkcija je zatvorila deskriptor 3, datoteku koju nije otvorila"
+        "funkcija je zatvorila deskriptor datoteke 3, koji nije sama otvorila"
         "Deskriptor 3 ne pripada funkciji")
 check_case(killed
     zamijeni zamijeni.raises-sigkill.cpp "the program was killed with SIGKILL"
         "SIGKILL, which ends a program at once" "Either the function sent it itself"
         NOT "CPU time" NOT "crashed")
 check_case(killed_croatian ENV LANG=hr_HR.UTF-8
-    zamijeni zamijeni.raises-sigkill.cpp "program je ubijen signalom SIGKILL"
-        "Funkcija ne smije završiti program koji ju poziva" NOT "procesorsko")
+    zamijeni zamijeni.raises-sigkill.cpp "program je prekinut signalom SIGKILL"
+        "Funkcija ne smije prekinuti program koji je poziva" NOT "procesorsko")
 check_case(cpu_time_used
     zamijeni zamijeni.spins-threads.cpp "the function used all the CPU time the check allows"
         NOT "did not return within")
@@ -262,13 +262,13 @@ check_case(dangling_addresses_croatian ENV LANG=hr_HR.UTF-8
     podijeli podijeli.counts-from-one.cpp "Redak 15 čita izvan polja"
     zamijeniReferencama zamijeniReferencama.counts-from-one.cpp
         "Redak 8 upotrebljava indeks izvan granica polja"
-        "prije upotrebe provjerite je li svaki indeks manji od veličine polja")
+        "prije upotrebe indeksa provjerite je li najmanje 0 i manji od veličine polja")
 # The trace of a step page, at its edges: a stack too large for gdb to read,
 # a trap raised, undefined behaviour before main; each told in plain words.
 # GCC's build of the large stack is the one gdb cannot read.
 check_case(trace_edges COMPILER g++
     zamijeni zamijeni.big-stack.cpp "SIGSEGV"
-        "The step page of this case could not be made: gdb cannot read the learner's variables"
+        "The step page of this test case could not be made: gdb cannot read the learner's variables"
         NOT "MemoryError")
 check_case(trace_edges_more
     zamijeni zamijeni.raises-sigtrap.cpp "SIGTRAP, a trap" "Step by step: file:///"
@@ -305,7 +305,7 @@ check_case(address_for_value COMPILER g++
 check_case(own_main
     zamijeni zamijeni.own-main.cpp "does not compile"
         "exercises/write/zamijeni/zamijeni.cpp:13: multiple definition of `main'"
-        "The checker brings its own main" NOT "collect2" NOT "first defined" NOT "learner/")
+        "The checker has its own main" NOT "collect2" NOT "first defined" NOT "learner/")
 
 # The learner's code at its worst: each is fenced, told for what it is, and
 # leaves nothing running.
@@ -390,7 +390,7 @@ check_case(huge_file
 # A gdb that cannot trace leaves the report whole.
 check_case(gdb_fails ENV GDB=/bin/false
     zamijeni zamijeni.first-lost.cpp "The first number, 3, is lost"
-        "The step page of this case could not be made"
+        "The step page of this test case could not be made"
     output "Solved: 0 of <count>.")
 
 # What is built follows what the file holds: an older, wrong file put over a
@@ -425,9 +425,9 @@ check_case(no_compiler COMPILER /nonexistent/c++
     zamijeni solution NOT "solved"
     output "The check could not build its own programs" NOT "solved")
 check_case(driver_not_started STATUS solved NOT_STARTED
-    "could not start the program it built for it: Permission denied"
+    "could not start the program it built to test your function: Permission denied"
     "does not let programs run"
-    "could not start the program it built for it: Text file busy"
+    "could not start the program it built to test your function: Text file busy"
     "Another program was writing it at the time" NOT "crashed"
     zamijeni solution "zamijeni.cpp: solved")
 

@@ -56,5 +56,5 @@ check "$mistakes/zamijeni.recurses.cpp" 1 "the function crashed" "SIGSEGV"
 check "$mistakes/zamijeni.endless.cpp" 1 "did not return within 3 seconds"
 check "$mistakes/zamijeni.fills-disk.cpp" 1 "wrote files of more than 16 MiB in all"
 check "$mistakes/zamijeni.fills-disk-quickly.cpp" 1 "wrote files of more than 16 MiB in all"
-check "$mistakes/zamijeni.closes-channel.cpp" 1 "the function closed descriptor 3"
+check "$mistakes/zamijeni.closes-channel.cpp" 1 "the function closed file descriptor 3"
 [ "$failures" -eq 0 ]

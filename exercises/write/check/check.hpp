@@ -60,29 +60,38 @@ inline std::string code(std::string text)
 inline void writeLine(std::string line)
 {
     std::replace(line.begin(), line.end(), unbroken, ' ');
-    std::cout << "    " << line << '\n';
+    std::cout << line << '\n';
 }
 
-// Writes a paragraph indented by four spaces, its lines broken between words
-// before column 80.
-inline void paragraph(std::string_view text)
+// Writes start, then text, its lines broken between words before column 80,
+// each after the first begun with indent.
+inline void wrapped(std::string_view start, std::string_view text, std::string_view indent)
 {
-    constexpr std::size_t lineWidth = 79 - 4;
-    std::string line;
+    constexpr std::size_t lineWidth = 79;
+    std::string line(start);
+    bool bare = true; // no word yet on this line
     while (!text.empty()) {
         const std::size_t end = text.find(' ');
         const std::string_view word = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && width(line) + 1 + width(word) > lineWidth) {
+        if (!bare && width(line) + 1 + width(word) > lineWidth) {
             writeLine(line);
-            line.clear();
+            line = indent;
+            bare = true;
         }
-        if (!line.empty()) {
+        if (!bare) {
             line += ' ';
         }
         line += word;
+        bare = false;
     }
     writeLine(line);
+}
+
+// Writes a paragraph indented by four spaces.
+inline void paragraph(std::string_view text)
+{
+    wrapped("    ", text, "    ");
 }
 
 // The lines of a diagnosis, their labels padded by hand to one width in

@@ -44,18 +44,21 @@ std::string counted(std::uint64_t number, const Noun& noun)
     return std::to_string(number) + " " + form;
 }
 
+// In Croatian, in the genitive that "ni nakon" and "više od" take: 1 and
+// 3 sekunde, 5 sekundi. A verdict's line is never broken between the number
+// and its unit, so they are joined as code is.
 std::string seconds(Language language, std::chrono::milliseconds time)
 {
     const auto whole = static_cast<std::uint64_t>((time.count() + 999) / 1000);
     if (language == Language::Croatian) {
-        return counted(whole, {"sekundu", "sekunde", "sekundi"});
+        return code(counted(whole, {"sekunde", "sekunde", "sekundi"}));
     }
-    return std::to_string(whole) + (whole == 1 ? " second" : " seconds");
+    return code(std::to_string(whole) + (whole == 1 ? " second" : " seconds"));
 }
 
 std::string mebibytes(std::uint64_t bytes)
 {
-    return std::to_string(bytes >> 20U) + " MiB";
+    return code(std::to_string(bytes >> 20U) + " MiB");
 }
 
 // The label of the signal that ended a crashed run, padded as the case's
@@ -77,13 +80,14 @@ std::string signalLine(Language language, int signal)
                      "dijeljenje nulom"};
     } else if (signal == SIGABRT) {
         words = {"SIGABRT, an abort (std::abort, or an assert that failed)",
-                 "SIGABRT, prekid (std::abort ili assert koji nije prošao)"};
+                 "SIGABRT, prekid programa (std::abort ili assert" + next +
+                     "čiji uvjet nije ispunjen)"};
     } else if (signal == SIGILL) {
         words = {"SIGILL, an illegal instruction", "SIGILL, nedopuštena instrukcija"};
     }
 #ifdef SIGKILL
     if (signal == SIGKILL) {
-        words = {"SIGKILL, which ends a program at once", "SIGKILL, koji odmah završava program"};
+        words = {"SIGKILL, which ends a program at once", "SIGKILL, koji odmah prekida program"};
     }
 #endif
 #ifdef SIGTRAP
@@ -114,15 +118,16 @@ Signalled signalled(int signal, const std::string& inThisCase)
 {
 #ifdef SIGKILL
     if (signal == SIGKILL) {
-        return {{"the program was killed with SIGKILL before the check was\ndone" + inThisCase,
-                 "program je ubijen signalom SIGKILL prije kraja\nprovjere" + inThisCase},
-                {"SIGKILL ends a program at once, and nothing can catch it. Either the function "
-                 "sent it itself (raise(SIGKILL), or kill with getpid()), or the system did, as "
-                 "it does when it runs short of memory. A function must not end the program "
-                 "that calls it.",
-                 "SIGKILL odmah završava program i ništa ga ne može uhvatiti. Poslala ga je ili "
-                 "sama funkcija (raise(SIGKILL) ili kill s getpid()) ili sustav, kao što čini "
-                 "kad mu ponestane memorije. Funkcija ne smije završiti program koji ju poziva."}};
+        return {{"the program was killed with SIGKILL before the check was done" + inThisCase,
+                 "program je prekinut signalom SIGKILL prije kraja provjere" + inThisCase},
+                {"SIGKILL ends a program at once, and no program can catch or ignore it. Either "
+                 "the function sent it itself (raise(SIGKILL), or kill with getpid()), or the "
+                 "system did, as it does when it runs short of memory. A function must not end "
+                 "the program that calls it.",
+                 "SIGKILL odmah prekida program, a program ga ne može ni presresti ni zanemariti. "
+                 "Poslala ga je ili sama funkcija (raise(SIGKILL) ili kill s getpid()) ili "
+                 "sustav, kao što to čini kad mu ponestane memorije. Funkcija ne smije prekinuti "
+                 "program koji je poziva."}};
     }
 #else
     static_cast<void>(signal); // Windows has no SIGKILL
@@ -160,10 +165,11 @@ std::string printable(const std::string& text)
 // Why an index outside an array is a mistake, and what to do.
 Text outsideArray()
 {
-    return {"An index outside 0 to the array's size less 1 reaches memory that is not the array's: "
-            "check each index against the array's size before you use it.",
-            "Indeks izvan raspona od 0 do veličine polja umanjene za 1 dohvaća memoriju koja ne "
-            "pripada polju: prije upotrebe provjerite je li svaki indeks manji od veličine "
+    return {"An index below 0, or not less than the array's size, reaches memory that is not "
+            "the array's: before you use an index, check that it is at least 0 and less than "
+            "the array's size.",
+            "Indeks manji od 0 ili barem jednak veličini polja dohvaća memoriju koja ne pripada "
+            "polju: prije upotrebe indeksa provjerite je li najmanje 0 i manji od veličine "
             "polja."};
 }
 
@@ -176,11 +182,11 @@ Text addressMistake(const Undefined& found)
     const std::string& what = found.what;
     const auto names = [&](std::string_view kind) { return what.find(kind) != std::string::npos; };
     if (found.line == 0) {
-        return {"The sanitizer found a read or a write of memory that the program may not "
-                "touch (" +
+        return {"AddressSanitizer, the memory checker that the check builds your code with, "
+                "found a read or a write of memory that the program may not touch (" +
                     code(what) + "), but could not name the line.",
-                "Sanitizer je pronašao čitanje ili pisanje memorije kojoj program ne smije "
-                "pristupiti (" +
+                "AddressSanitizer, alat za provjeru memorije uz koji provjera prevodi vaš kod, "
+                "pronašao je čitanje ili pisanje memorije kojoj program ne smije pristupiti (" +
                     code(what) + "), ali nije mogao navesti redak."};
     }
     // What the line did, as a read and as a write, and what to do instead.
@@ -214,7 +220,7 @@ Text addressMistake(const Undefined& found)
                 {"Keep no address of a local variable past its function's return: keep the "
                  "number itself, or work through the addresses the caller handed over.",
                  "Ne čuvajte adresu lokalne varijable nakon što njezina funkcija završi: "
-                 "sačuvajte sam broj ili radite preko adresa koje je predao pozivatelj."}};
+                 "sačuvajte sam broj ili upotrijebite adrese koje je predao pozivatelj."}};
     } else if (names("stack-use-after-scope")) {
         said = {{"Line " + line +
                      " reads a variable whose block has already ended, through an "
@@ -222,16 +228,16 @@ Text addressMistake(const Undefined& found)
                      "brace of the block that declares it.",
                  "Redak " + line +
                      " čita varijablu čiji je blok već završio, i to preko adrese "
-                     "koja je od nje ostala: varijabla ne postoji nakon zatvorene vitičaste "
-                     "zagrade bloka u kojem je deklarirana."},
+                     "koja je od nje ostala: varijabla ne postoji nakon vitičaste zagrade } "
+                     "kojom završava blok u kojem je deklarirana."},
                 {"Line " + line +
                      " writes to a variable whose block has already ended, through "
                      "an address kept from it: the variable no longer exists after the closing "
                      "brace of the block that declares it.",
                  "Redak " + line +
                      " piše u varijablu čiji je blok već završio, i to preko "
-                     "adrese koja je od nje ostala: varijabla ne postoji nakon zatvorene "
-                     "vitičaste zagrade bloka u kojem je deklarirana."},
+                     "adrese koja je od nje ostala: varijabla ne postoji nakon vitičaste "
+                     "zagrade } kojom završava blok u kojem je deklarirana."},
                 {"Declare the variable in the block where its address is still used.",
                  "Deklarirajte varijablu u bloku u kojem se njezina adresa još upotrebljava."}};
     } else if (names("use-after-free")) {
@@ -253,9 +259,13 @@ Text addressMistake(const Undefined& found)
                  "Čitajte i pišite preko pokazivača samo prije naredbe delete."}};
     } else if (names("buffer-overflow") || names("buffer-underflow")) {
         said = {{"Line " + line + " reads outside an array, past its end or before its start.",
-                 "Redak " + line + " čita izvan polja, iza njegova kraja ili ispred početka."},
+                 "Redak " + line +
+                     " čita izvan polja, iza njegova kraja ili ispred njegova "
+                     "početka."},
                 {"Line " + line + " writes outside an array, past its end or before its start.",
-                 "Redak " + line + " piše izvan polja, iza njegova kraja ili ispred početka."},
+                 "Redak " + line +
+                     " piše izvan polja, iza njegova kraja ili ispred njegova "
+                     "početka."},
                 outsideArray()};
     } else if (names("double-free") || names("attempting free") || names("mismatch")) {
         const Text freed{"Line " + line +
@@ -270,12 +280,18 @@ Text addressMistake(const Undefined& found)
                              "delete[]."};
         said = {freed,
                 freed,
-                {"Delete exactly once what new gave, with delete[] what new[] gave.",
-                 "Ono što je dao new oslobodite točno jednom, a ono što je dao new[] naredbom "
-                 "delete[]."}};
+                {"Delete exactly once what new gave, and with delete[] what new[] gave.",
+                 "Ono što je dao new oslobodite naredbom delete točno jednom, a ono što je dao "
+                 "new[] naredbom delete[]."}};
     } else {
-        return {"On line " + line + ", the sanitizer reports: " + code(what) + ".",
-                "U retku " + line + " sanitizer javlja: " + code(what) + "."};
+        return {"On line " + line +
+                    ", AddressSanitizer, the memory checker that the check builds your code "
+                    "with, reports: " +
+                    code(what) + ".",
+                "U retku " + line +
+                    " AddressSanitizer, alat za provjeru memorije uz koji provjera prevodi vaš "
+                    "kod, javlja na engleskom: " +
+                    code(what) + "."};
     }
     Text whole = found.writes ? said.writes : said.reads;
     whole.english += " " + said.instead.english;
@@ -304,48 +320,55 @@ Text undefinedBehaviour(const Undefined& found)
         const std::string computed =
             code(before("signed integer overflow: ", " cannot be represented"));
         said = {"Line " + line + " computes " + computed +
-                    ", which does not fit in a std::int32_t: a signed integer overflow. "
-                    "Its result is undefined in C++; that it wraps around on most machines is "
-                    "luck, which an optimizing compiler does not keep.",
+                    ", which does not fit in a std::int32_t (its numbers run from -2147483648 "
+                    "to 2147483647): a signed integer overflow, which is undefined behaviour in "
+                    "C++. That most machines then give a number from the other end of the "
+                    "range is luck, and an optimizing compiler may not keep it.",
                 "Redak " + line + " računa " + computed +
-                    ", a to ne stane u std::int32_t: to je preljev cijelog broja s predznakom. "
-                    "Rezultat mu je u C++-u nedefiniran; to što na većini računala prijeđe na "
-                    "drugi kraj raspona samo je sreća, koju prevoditelj pri optimizaciji ne "
-                    "čuva."};
+                    ", a to ne stane u std::int32_t (njegovi brojevi sežu od -2147483648 do "
+                    "2147483647): to je preljev cijelog broja s predznakom, a on je u C++-u "
+                    "nedefinirano ponašanje. To što većina računala tada daje broj s drugog "
+                    "kraja raspona samo je sreća, na koju se ne možete osloniti kad prevoditelj "
+                    "optimizira kod."};
     } else if (what.rfind("division by zero", 0) == 0) {
-        said = {"Line " + line + " divides by zero, which has no value in C++.",
-                "Redak " + line + " dijeli nulom, a to u C++-u nema vrijednost."};
+        said = {"Line " + line + " divides by zero, which is undefined behaviour in C++.",
+                "Redak " + line + " dijeli nulom, a to je u C++-u nedefinirano ponašanje."};
     } else if (what.rfind("division of ", 0) == 0) {
+        // "division of <dividend> by <divisor> cannot be represented ...": the
+        // English "by" is the sanitizer's, so Croatian writes the division as code.
         const std::string division = code(before("division of ", " cannot be represented"));
+        const std::string dividend = before("division of ", " by ");
+        const std::string divisor = before(" by ", " cannot be represented");
         said = {"Line " + line + " computes the division of " + division +
-                    ", whose quotient does not fit in a std::int32_t, so it has no value in "
-                    "C++.",
-                "Redak " + line + " računa dijeljenje " + division +
-                    ", čiji količnik ne stane u std::int32_t, pa ono u C++-u nema vrijednost."};
+                    ", whose quotient does not fit in a std::int32_t: that is undefined "
+                    "behaviour in C++.",
+                "Redak " + line + " računa " + code(dividend + " / " + divisor) +
+                    ", a količnik ne stane u std::int32_t: to je u C++-u nedefinirano "
+                    "ponašanje."};
     } else if (what.find("null pointer") != std::string::npos && what.rfind("store to", 0) == 0) {
         said = {"Line " + line +
-                    " stores a number through a null pointer, which is undefined "
-                    "behaviour in C++.",
+                    " stores a number through a null pointer (nullptr, which points to no "
+                    "variable), which is undefined behaviour in C++.",
                 "Redak " + line +
-                    " sprema broj preko nul-pokazivača, a to je u C++-u "
-                    "nedefinirano ponašanje."};
+                    " sprema broj preko nul-pokazivača (nullptr, koji ne pokazuje ni na jednu "
+                    "varijablu), a to je u C++-u nedefinirano ponašanje."};
     } else if (what.find("null pointer") != std::string::npos) {
         said = {"Line " + line +
-                    " reads through a null pointer, which is undefined behaviour "
-                    "in C++.",
+                    " reads through a null pointer (nullptr, which points to no variable), "
+                    "which is undefined behaviour in C++.",
                 "Redak " + line +
-                    " čita preko nul-pokazivača, a to je u C++-u nedefinirano "
-                    "ponašanje."};
+                    " čita preko nul-pokazivača (nullptr, koji ne pokazuje ni na jednu "
+                    "varijablu), a to je u C++-u nedefinirano ponašanje."};
     } else if (what.rfind("execution reached the end of a value-returning function", 0) == 0) {
         said = {"On line " + line +
                     " the function reaches its end without a return, which "
                     "is undefined behaviour in a function that returns a value.",
                 "U retku " + line +
-                    " funkcija dolazi do svojega kraja bez naredbe return, a "
-                    "to je u funkciji koja vraća vrijednost nedefinirano "
-                    "ponašanje."};
+                    " funkcija dolazi do svojeg kraja bez naredbe return, a u funkciji koja "
+                    "vraća vrijednost to je nedefinirano ponašanje."};
     } else if (what.rfind("index ", 0) == 0 && what.find("out of bounds") != std::string::npos) {
-        said = {"Line " + line + " uses an index outside an array. " + outsideArray().english,
+        said = {"Line " + line + " uses an index outside an array's bounds. " +
+                    outsideArray().english,
                 "Redak " + line + " upotrebljava indeks izvan granica polja. " +
                     outsideArray().croatian};
     } else if (what.find("shift") != std::string::npos) {
@@ -356,14 +379,22 @@ Text undefinedBehaviour(const Undefined& found)
                     " pomiče broj za više bitova nego što ih ima ili pomiče "
                     "negativan broj, a to je u C++-u nedefinirano ponašanje."};
     } else {
-        said = {"On line " + line + ", the sanitizer reports: " + code(after("")) + ".",
-                "U retku " + line + " sanitizer javlja: " + code(after("")) + "."};
+        said = {"On line " + line +
+                    ", UndefinedBehaviorSanitizer, the checker of undefined behaviour that the "
+                    "check builds your code with, reports: " +
+                    code(after("")) + ".",
+                "U retku " + line +
+                    " UndefinedBehaviorSanitizer, alat za otkrivanje nedefiniranog ponašanja uz "
+                    "koji provjera prevodi vaš kod, javlja na engleskom: " +
+                    code(after("")) + "."};
     }
     said.english += " Such code may seem to work, then fail on another machine, with another "
-                    "compiler or once optimized: change it so that no case reaches it.";
+                    "compiler or once optimized: change the code so that it never does this, "
+                    "whatever the call's arguments.";
     said.croatian += " Takav se kod može činiti ispravnim, a zatim zakazati na drugom računalu, "
-                     "s drugim prevoditeljem ili uz optimizaciju: promijenite ga tako da ga "
-                     "nijedan testni primjer ne dosegne.";
+                     "s drugim prevoditeljem ili uz optimizaciju: promijenite kod tako da se to "
+                     "ne dogodi ni u jednom pozivu, s kojim god argumentima funkcija bila "
+                     "pozvana.";
     return said;
 }
 
@@ -454,9 +485,10 @@ Judge::Judge(std::string exercise, int argc, char** argv)
     starter_ = given[4] == "starter";
 }
 
+// The verdict, after the file's name, its later lines flush left.
 void Judge::header(const Text& what) const
 {
-    std::cout << exercise_ << ".cpp: " << in(language_, what) << '\n';
+    wrapped(exercise_ + ".cpp: ", in(language_, what), "");
 }
 
 void Judge::caseLines(const Case& given) const
@@ -499,8 +531,9 @@ void Judge::wrote(const Run& run) const
                              "        such as a global variable's constructor)",
                          "        (od toga " +
                              counted(run.beforeMain, {"bajt", "bajta", "bajtova"}) +
-                             " prije nego što je počeo main: kod izvan svake\n"
-                             "        funkcije, primjerice konstruktor globalne varijable)"})
+                             " prije nego što je počela funkcija main:\n"
+                             "        kod izvan funkcija, primjerice konstruktor globalne "
+                             "varijable)"})
                   << '\n';
     }
     const std::uint64_t all = run.out.size + run.err.size;
@@ -525,45 +558,47 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     const Run& result = last_;
     const Limits& limits = driver_.limits;
     const std::string inThisCase =
-        in(language_, {", in this case:", ", i to u ovom testnom primjeru:"});
+        in(language_, {", in this test case:", ", i to u ovom testnom primjeru:"});
     stoppedStatus_ = 1;
     switch (result.ending) {
     case Ending::Reported:
         if (result.report.size() == 1) {
             return result.report.front();
         }
-        header({"the checker's program reported what it should not, in this case:",
-                "program provjere javio je ono što ne bi smio, i to u ovom testnom primjeru:"});
+        header({"the checker's program reported what it should not, in this test case:",
+                "program provjere javio je nešto što ne bi smio javiti, i to u ovom testnom "
+                "primjeru:"});
         caseLines(given);
         break;
     case Ending::Deadline:
     case Ending::CpuLimit:
         if (!result.mainBegan && !(result.ending == Ending::Deadline && totalCut)) {
             // Nothing of the learner's function ran, so no step page.
-            header({"the program did not reach its main within " + seconds(language_, limits.perCase) +
-                        ",\nso the check stopped it",
-                    "program nije stigao do svojeg maina u " + seconds(language_, limits.perCase) +
-                        ",\npa ga je provjera zaustavila"});
+            header({"the program did not reach its main within " +
+                        seconds(language_, limits.perCase) + ", so the check stopped it",
+                    "program ni nakon " + seconds(language_, limits.perCase) +
+                        " nije došao do funkcije main, pa ga je provjera zaustavila"});
             paragraph(in(language_,
-                         {"Code outside any function runs without end, such as a global variable's "
-                          "constructor: the checker brings its own main and calls your function, so "
-                          "the file must hold only the function (and what it needs).",
-                          "Kod izvan svake funkcije izvodi se bez kraja, primjerice konstruktor "
-                          "globalne varijable: provjera donosi svoj main i sama poziva vašu "
-                          "funkciju, pa datoteka smije sadržavati samo funkciju (i ono što joj "
-                          "treba)."}));
+                         {"Some code outside any function never ends, such as a global "
+                          "variable's constructor: the checker has its own main, which calls "
+                          "your function, so the file must hold only the function (and what it "
+                          "needs).",
+                          "Neki se kod izvan funkcija izvodi beskonačno, primjerice konstruktor "
+                          "globalne varijable: provjera ima vlastitu funkciju main, koja poziva "
+                          "vašu funkciju, pa datoteka smije sadržavati samo funkciju (i ono što "
+                          "joj treba)."}));
             break;
         }
         if (result.ending == Ending::CpuLimit) {
             keepCase(given);
-            header({"the function used all the CPU time the check allows, so the check\nstopped it "
+            header({"the function used all the CPU time the check allows, so the check stopped it "
                     "(an endless loop is the usual cause)" +
                         inThisCase,
-                    "funkcija je potrošila sve procesorsko vrijeme koje provjera dopušta, pa ju je\n"
+                    "funkcija je potrošila sve procesorsko vrijeme koje provjera dopušta, pa ju je "
                     "provjera zaustavila (uzrok je obično beskonačna petlja)" +
                         inThisCase});
         } else if (totalCut) {
-            header({"the cases took more than " + seconds(language_, limits.total) +
+            header({"the test cases took more than " + seconds(language_, limits.total) +
                         " in all, so the check stopped (is the function slow?), here:",
                     "testni primjeri trajali su ukupno više od " +
                         seconds(language_, limits.total) +
@@ -571,58 +606,63 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         } else {
             keepCase(given);
             header({"the function did not return within " + seconds(language_, limits.perCase) +
-                        ", so the check stopped it\n(an endless loop is the usual cause)" +
+                        ", so the check stopped it (an endless loop is the usual cause)" +
                         inThisCase,
-                    "funkcija nije završila u " + seconds(language_, limits.perCase) +
-                        ", pa ju je provjera zaustavila\n(uzrok je obično beskonačna petlja)" +
+                    "funkcija nije završila ni nakon " + seconds(language_, limits.perCase) +
+                        ", pa ju je provjera zaustavila (uzrok je obično beskonačna petlja)" +
                         inThisCase});
         }
         caseLines(given);
         break;
     case Ending::OutputLimit:
         header({"the function wrote more than " + mebibytes(limits.outputBytes) +
-                    ", so the check stopped it\n(an endless loop that prints is the usual cause)" +
+                    ", so the check stopped it (an endless loop that prints is the usual cause)" +
                     inThisCase,
                 "funkcija je ispisala više od " + mebibytes(limits.outputBytes) +
-                    ", pa ju je provjera zaustavila\n(uzrok je obično beskonačna petlja koja "
+                    ", pa ju je provjera zaustavila (uzrok je obično beskonačna petlja koja "
                     "ispisuje)" +
                     inThisCase});
         caseLines(given);
         break;
     case Ending::MemoryLimit:
-        header({"the function asked for more memory than the check allows\n(" +
+        header({"the function asked for more memory than the check allows (" +
                     mebibytes(limits.memoryBytes) + ")" + inThisCase,
-                "funkcija je zatražila više memorije nego što provjera dopušta\n(" +
+                "funkcija je zatražila više memorije nego što provjera dopušta (" +
                     mebibytes(limits.memoryBytes) + ")" + inThisCase});
         caseLines(given);
         break;
     case Ending::ProcessesLeft:
-        header({"the function returned, but left processes running,\nwhich the check ended: "
-                "a function must not leave processes behind" +
+        header({"the function returned, but left processes running, which the check ended" +
                     inThisCase,
-                "funkcija je završila, ali su iza nje ostali pokrenuti\nprocesi, koje je provjera "
-                "zaustavila: funkcija ne smije ostaviti procese iza sebe" +
+                "funkcija je završila, ali je iza sebe ostavila procese koji se još izvode, pa "
+                "ih je provjera zaustavila" +
                     inThisCase});
         caseLines(given);
+        paragraph(in(language_,
+                     {"A function must not leave processes behind: before it returns, it must "
+                      "wait for every process it started (with fork, say) to end.",
+                      "Funkcija ne smije iza sebe ostavljati procese: prije nego što završi, mora "
+                      "pričekati da završi svaki proces koji je pokrenula (primjerice funkcijom "
+                      "fork)."}));
         break;
     case Ending::Exited:
         if (!result.mainBegan) {
             header({"the program ended with status " + std::to_string(result.status) +
-                        " before its main began.\nCode outside any function ended it, "
-                        "such as a global variable's constructor:\nthe checker brings its own "
-                        "main and calls your function, so the file must hold\nonly the function "
-                        "(and what it needs).",
-                    "program je završio statusom " + std::to_string(result.status) +
-                        " prije nego što je počeo njegov main.\nZavršio ga je kod izvan svake "
-                        "funkcije, primjerice konstruktor globalne varijable:\nprovjera donosi "
-                        "svoj main i sama poziva vašu funkciju, pa datoteka smije\nsadržavati "
-                        "samo funkciju (i ono što joj treba)."});
+                        " before its main began. Code outside any function ended it, such as a "
+                        "global variable's constructor: the checker has its own main, which "
+                        "calls your function, so the file must hold only the function (and what "
+                        "it needs).",
+                    "program je završio s izlaznim statusom " + std::to_string(result.status) +
+                        " prije nego što je počela njegova funkcija main. Završio ga je kod izvan "
+                        "funkcija, primjerice konstruktor globalne varijable: provjera ima "
+                        "vlastitu funkciju main, koja poziva vašu funkciju, pa datoteka smije "
+                        "sadržavati samo funkciju (i ono što joj treba)."});
         } else {
             header({"the program ended with status " + std::to_string(result.status) +
-                        " before the check was\ndone (does the function call std::exit?)" +
+                        " before the check was done (does the function call std::exit?)" +
                         inThisCase,
-                    "program je završio statusom " + std::to_string(result.status) +
-                        " prije kraja provjere\n(poziva li funkcija std::exit?)" + inThisCase});
+                    "program je završio s izlaznim statusom " + std::to_string(result.status) +
+                        " prije kraja provjere (poziva li funkcija std::exit?)" + inThisCase});
             caseLines(given);
         }
         break;
@@ -643,8 +683,8 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     }
     case Ending::Undefined:
         keepCase(given);
-        header({"the function did something that C++\nleaves undefined" + inThisCase,
-                "funkcija je učinila nešto što je u C++-u\nnedefinirano" + inThisCase});
+        header({"the function did something that C++ leaves undefined" + inThisCase,
+                "funkcija je učinila nešto što je u C++-u nedefinirano ponašanje" + inThisCase});
         caseLines(given);
         paragraph(in(language_, undefinedBehaviour(result.undefined)));
         if (!result.mainBegan) {
@@ -652,8 +692,8 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                          {"This happened before main began, in code outside any function, such "
                           "as a global variable's constructor: the file must hold only the "
                           "function (and what it needs).",
-                          "To se dogodilo prije nego što je počeo main, u kodu izvan svake "
-                          "funkcije, primjerice u konstruktoru globalne varijable: datoteka smije "
+                          "To se dogodilo prije nego što je počela funkcija main, u kodu izvan "
+                          "funkcija, primjerice u konstruktoru globalne varijable: datoteka smije "
                           "sadržavati samo funkciju (i ono što joj treba)."}));
         }
         if (crash) {
@@ -663,63 +703,72 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         }
         break;
     case Ending::ParentKilled:
-        header({"the function killed the process that started it, so the check ended it\n"
-                "and everything it had started (does it call kill with getppid()?)" +
+        header({"the function killed the process that started it, so the check ended the "
+                "function and everything it had started (does it call kill with getppid()?)" +
                     inThisCase,
-                "funkcija je ubila proces koji ju je pokrenuo, pa je provjera zaustavila\n"
+                "funkcija je prekinula proces koji ju je pokrenuo, pa je provjera zaustavila "
                 "nju i sve što je ona pokrenula (poziva li funkcija kill s getppid()?)" +
                     inThisCase});
         caseLines(given);
         break;
     case Ending::ChannelLost: {
         const std::string descriptor = std::to_string(result.channel);
-        header({"the function closed descriptor " + descriptor +
-                    ", a file it did not open, or put\nanother file in its place (the check's "
-                    "program reports on it)" +
+        header({"the function closed file descriptor " + descriptor +
+                    ", which it did not open, or put another file in its place (the check's "
+                    "program sends its results through it)" +
                     inThisCase,
-                "funkcija je zatvorila deskriptor " + descriptor +
-                    ", datoteku koju nije otvorila, ili je\nna njegovo mjesto stavila drugu "
-                    "datoteku (na njemu program provjere\njavlja rezultat)" +
+                "funkcija je zatvorila deskriptor datoteke " + descriptor +
+                    ", koji nije sama otvorila, ili je na njegovo mjesto stavila drugu datoteku "
+                    "(preko njega program provjere šalje rezultate)" +
                     inThisCase});
         caseLines(given);
         paragraph(in(language_,
                      {"Descriptor " + descriptor +
                           " is not the function's. Close (or replace with dup2) only the "
-                          "descriptors that the function's own open gave it, each of them once, "
-                          "and leave the others as they are.",
+                          "descriptors that the function's own calls of open gave it, each of "
+                          "them once, and leave the others as they are.",
                       "Deskriptor " + descriptor +
                           " ne pripada funkciji. Zatvarajte (ili funkcijom dup2 zamjenjujte) "
-                          "samo deskriptore koje je funkciji dao njezin vlastiti poziv open, "
-                          "svaki samo jednom, a ostale ostavite kakvi jesu."}));
+                          "samo deskriptore koje je funkcija dobila vlastitim pozivima funkcije "
+                          "open, svaki samo jednom, a ostale ne dirajte."}));
         break;
     }
     case Ending::DiskLimit:
         header({"the function wrote files of more than " + mebibytes(limits.diskBytes) +
-                    " in all,\nso the check stopped it and deleted them" + inThisCase,
+                    " in all, so the check stopped it and deleted them" + inThisCase,
                 "funkcija je zapisala datoteke ukupno veće od " + mebibytes(limits.diskBytes) +
-                    ",\npa ju je provjera zaustavila i obrisala ih" + inThisCase});
+                    ", pa ju je provjera zaustavila, a datoteke obrisala" + inThisCase});
         caseLines(given);
         break;
     case Ending::NotStarted: {
-        header(
-            {"the check could not start the program it built for it: " + result.whyNotStarted + ".",
-             "provjera nije mogla pokrenuti program koji je za nju izgradila: " +
-                 result.whyNotStarted + "."});
-        Text what{"Run the check again; if this stays, delete the folder build/ and run it again.",
-                  "Ponovite provjeru; ako se ovo ponovi, obrišite mapu build/ i ponovite je."};
+        header({"the check could not start the program it built to test your function: " +
+                    result.whyNotStarted + ".",
+                "provjera nije mogla pokrenuti program koji je izgradila za ispitivanje vaše "
+                "funkcije; sustav je javio: " +
+                    result.whyNotStarted + "."});
+        Text what{"Run the check again; if this happens again, delete the folder build/ and run "
+                  "the check once more.",
+                  "Ponovite provjeru; ako se to opet dogodi, obrišite mapu build/ i pokrenite "
+                  "provjeru još jednom."};
 #ifndef _WIN32
         if (result.startErrno == EACCES || result.startErrno == EPERM) {
             what = {"The folder may be on a drive that does not let programs run (mounted "
                     "noexec), or a security tool may have stopped it. Keep the project on a "
                     "drive where programs can run, and run the check again.",
-                    "Mapa je možda na disku na kojem se programi ne smiju pokretati (montiranom "
-                    "s noexec) ili ga je zaustavio neki sigurnosni alat. Držite projekt na disku "
-                    "na kojem se programi mogu pokretati i ponovite provjeru."};
+                    "Mapa je možda na disku na kojem se programi ne smiju pokretati (montiran je "
+                    "s opcijom noexec) ili je pokretanje spriječio neki sigurnosni alat. Držite "
+                    "projekt na disku na kojem se programi mogu pokretati i ponovite provjeru."};
         } else if (result.startErrno == ETXTBSY) {
             what = {"Another program was writing it at the time (another check?). Run the "
                     "check again.",
-                    "Neki ga je drugi program upravo zapisivao (druga provjera?). Ponovite "
-                    "provjeru."};
+                    "Drugi ga je program u tom trenutku zapisivao (možda druga provjera?). "
+                    "Ponovite provjeru."};
+        } else if (result.startErrno == EAGAIN) {
+            // Too many processes of this user at once: nothing in build/ is wrong.
+            what = {"The system would not start another process just then: too many were "
+                    "running. Run the check again once fewer programs run.",
+                    "Sustav tada nije htio pokrenuti još jedan proces jer ih se izvodilo "
+                    "previše. Ponovite provjeru kad se bude izvodilo manje programa."};
         }
 #endif
         paragraph(in(language_, what));

@@ -434,12 +434,15 @@ int explain(const std::string& exercise, check::Language language, const std::st
         output.find("does not return a value in all control paths") != std::string::npos ||
         output.find("C4715") != std::string::npos) {
         say({exercise + " can reach its end without returning a value. A function that "
-                        "returns a value must end every way through it with a return: falling "
-                        "off its end is undefined behaviour in C++, so the check refuses it.",
+                        "returns a value must reach a return whichever way it runs, through "
+                        "every if and every else: reaching the } that ends it instead is "
+                        "undefined behaviour in C++, so the check refuses it.",
              "Funkcija " + exercise +
-                 " može doći do svojega kraja a da ne vrati vrijednost. Funkcija koja vraća "
-                 "vrijednost mora svaki put kroz nju završiti naredbom return: izlazak s njezina "
-                 "kraja u C++-u je nedefinirano ponašanje, pa ga provjera odbija."});
+                 " može doći do svojeg kraja a da ne vrati vrijednost. Funkcija koja vraća "
+                 "vrijednost mora doći do naredbe return kojim god putem prošlo izvođenje, kroz "
+                 "svaki if i svaki else: ako umjesto toga dođe do vitičaste zagrade } kojom "
+                 "završava, to je u C++-u nedefinirano ponašanje, pa provjera takav kod "
+                 "odbija."});
         return 0;
     }
     const Unresolved unresolved = firstUnresolved(output, exercise);
@@ -453,7 +456,7 @@ int explain(const std::string& exercise, check::Language language, const std::st
                  " itself.",
              "Datoteka " + file + " poziva " + symbol +
                  ", a to ime nije nigdje definirano: provjera prevodi datoteku " + file +
-                 " samu, bez datoteka drugih zadataka. Ono što joj treba napišite u samoj "
+                 " zasebno, bez datoteka drugih zadataka. Ono što joj treba napišite u samoj "
                  "datoteci " +
                  file + "."});
         return 0;
@@ -463,21 +466,24 @@ int explain(const std::string& exercise, check::Language language, const std::st
     if (!definesIt && !defined.empty()) {
         const std::string& other = defined.front();
         say({file + " defines no function " + exercise + ", but it does define " + other +
-                 ": the checker calls " + exercise + ", by that name. Rename " + other + " to " +
-                 exercise + ".",
+                 ": the checker calls the function by the name " + exercise + ". Rename " + other +
+                 " to " + exercise + ".",
              "Datoteka " + file + " ne definira funkciju " + exercise + ", ali definira funkciju " +
-                 other + ": provjera poziva funkciju " + exercise + ", tim imenom. Preimenujte " +
+                 other + ": provjera funkciju poziva imenom " + exercise + ". Preimenujte " +
                  other + " u " + exercise + "."});
         return 0;
     }
     const std::string expected = declaration(declarationPath, exercise);
-    const check::Text changed{
-        "The signature of " + exercise + " was changed: the checker calls it as",
-        "Potpis funkcije " + exercise + " je promijenjen: provjera je poziva kao"};
-    std::cout << "    " << check::in(language, changed) << '\n';
+    const check::Text changed{"The signature of " + exercise +
+                                  " was changed: the checker calls it as",
+                              "Potpis funkcije " + exercise +
+                                  " promijenjen je, a provjera je poziva kao funkciju "
+                                  "deklariranu ovako:"};
+    say(changed);
     std::cout << "        " << expected << '\n';
     say({"Keep its name, its parameters and its return type as they are, outside any namespace.",
-         "Zadržite njezino ime, parametre i povratni tip i ne stavljajte je u imenski prostor."});
+         "Zadržite njezino ime, parametre i povratni tip kakvi jesu i ne stavljajte je u "
+         "imenski prostor."});
     return 0;
 }
 

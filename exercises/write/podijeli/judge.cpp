@@ -82,33 +82,33 @@ Text unchecked(const Division& division)
     switch (division.failure) {
     case Failure::ZeroDivisor:
         return {"Division by zero was not checked for. " + byZero +
-                    " has no value in C++: on most machines it ends the program. Check "
-                    "whether djelitelj is 0 before dividing, and then return false.",
+                    " is undefined behaviour in C++: on most machines it ends the program. "
+                    "Before dividing, check whether djelitelj is 0, and if it is, return false.",
                 "Funkcija ne provjerava dijeli li nulom. " + byZero +
-                    " u C++-u nema vrijednost: na većini računala prekida program. Prije "
-                    "dijeljenja funkcija mora provjeriti je li djelitelj jednak 0 i tada vratiti "
-                    "false."};
+                    " je u C++-u nedefinirano ponašanje: na većini računala prekida program. "
+                    "Prije dijeljenja funkcija mora provjeriti je li djelitelj jednak 0 i, ako "
+                    "jest, vratiti false."};
     case Failure::QuotientTooLarge:
         return {
             "The division of INT32_MIN by -1 was not checked for. Its quotient, "
-            "2147483648, is one more than the largest std::int32_t, so the division has "
-            "no value in C++: on most machines it ends the program. Check whether "
-            "djeljenik is INT32_MIN and djelitelj is -1 before dividing, and then return "
-            "false.",
-            "Funkcija ne provjerava dijeli li INT32_MIN s -1. Količnik, 2147483648, za "
-            "jedan je veći od najvećeg broja tipa std::int32_t, pa to dijeljenje u C++-u "
-            "nema vrijednost: na većini računala prekida program. Prije dijeljenja "
-            "funkcija mora provjeriti je li djeljenik jednak INT32_MIN, a djelitelj jednak -1, i "
-            "tada vratiti false."};
+            "2147483648, is one more than the largest std::int32_t, so the division is "
+            "undefined behaviour in C++: on most machines it ends the program. Before "
+            "dividing, check whether djeljenik is INT32_MIN and djelitelj is -1, and if they "
+            "are, return false.",
+            "Funkcija ne provjerava dijeli li INT32_MIN brojem -1. Količnik, 2147483648, za "
+            "jedan je veći od najvećeg broja tipa std::int32_t, pa je to dijeljenje u C++-u "
+            "nedefinirano ponašanje: na većini računala prekida program. Prije dijeljenja "
+            "funkcija mora provjeriti je li djeljenik jednak INT32_MIN, a djelitelj jednak -1, i, "
+            "ako jesu, vratiti false."};
     case Failure::NullPointer:
         return {"A null pointer was not checked for. Storing through nullptr is undefined "
-                "behaviour in C++: on most systems it ends the program. Check whether kolicnik "
-                "or ostatak is nullptr before storing, and then return false.",
+                "behaviour in C++: on most systems it ends the program. Before storing, check "
+                "whether kolicnik or ostatak is nullptr, and if either is, return false.",
                 "Funkcija ne provjerava je li pokazivač nul-pokazivač. U C++-u je spremanje preko "
                 "pokazivača nullptr "
                 "nedefinirano ponašanje: na većini sustava prekida program. Prije spremanja "
-                "funkcija mora provjeriti je li kolicnik ili ostatak jednak nullptr i tada vratiti "
-                "false."};
+                "funkcija mora provjeriti je li kolicnik ili ostatak jednak nullptr i, ako jest, "
+                "vratiti false."};
     case Failure::None:
         break;
     }
@@ -173,21 +173,21 @@ Text uncheckedOrLate(const Division& division, const std::vector<std::string>& c
     case Failure::QuotientTooLarge:
         return {"The check for INT32_MIN / -1 comes too late: line " + doneLine +
                     " divides before line " + checkedLine +
-                    " checks, and that division itself is what has no value in C++. Move the "
+                    " checks, and that division itself is undefined behaviour in C++. Move the "
                     "check before the division.",
                 "Provjera za INT32_MIN / -1 dolazi prekasno: redak " + doneLine +
                     " dijeli prije nego što redak " + checkedLine +
-                    " provjerava, a upravo to dijeljenje u C++-u nema vrijednost. Premjestite "
-                    "provjeru ispred dijeljenja."};
+                    " obavi provjeru, a upravo je to dijeljenje u C++-u nedefinirano ponašanje. "
+                    "Premjestite provjeru ispred dijeljenja."};
     case Failure::ZeroDivisor:
         return {"The check for a zero divisor comes too late: line " + doneLine +
                     " divides before line " + checkedLine +
-                    " checks djelitelj, and that division by zero itself is what has no value "
-                    "in C++. Move the check before the division.",
-                "Provjera djelitelja jednakog nuli dolazi prekasno: redak " + doneLine +
+                    " checks djelitelj, and that division by zero itself is undefined "
+                    "behaviour in C++. Move the check before the division.",
+                "Provjera je li djelitelj jednak nuli dolazi prekasno: redak " + doneLine +
                     " dijeli prije nego što redak " + checkedLine +
-                    " provjerava djelitelj, a upravo to dijeljenje nulom u C++-u nema "
-                    "vrijednost. Premjestite provjeru ispred dijeljenja."};
+                    " provjeri djelitelj, a upravo je to dijeljenje nulom u C++-u nedefinirano "
+                    "ponašanje. Premjestite provjeru ispred dijeljenja."};
     case Failure::NullPointer:
         return {"The check for a null pointer comes too late: line " + doneLine +
                     " stores through the pointer before line " + checkedLine +
@@ -223,7 +223,7 @@ Text storedOnFailure(std::int32_t kolicnik, std::int32_t ostatak)
     return {"The function returned false but stored all the same: " + english +
                 ". A call that fails must store nothing, so that the caller's variables keep "
                 "their numbers. Make every check before the first store.",
-            "Funkcija je vratila false, ali je ipak spremila vrijednost: " + croatian +
+            "Funkcija je vratila false, ali je ipak nešto spremila: " + croatian +
                 ". Neuspjeli poziv ne smije ništa spremiti, kako bi varijable pozivatelja "
                 "zadržale svoje vrijednosti. Sve provjere napravite prije prvog spremanja."};
 }
