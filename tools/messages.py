@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
-"""Makes the transcripts of everything the learner's commands can say.
+"""The transcripts of everything the learner's commands can say, and their check.
 
 exercises/messages.json holds every sentence that exercises/try.cmake and
 the exercise check (exercises/write/check/check.cmake, and the configure
-before it) print, each whole, per language. This renders each with its
-sample values into docs/messages.en.txt and docs/messages.hr.txt, so that
-the whole of it can be read at once and a change to any message shows as a
-diff; a message whose words depend on a number is rendered once for each
-plural form. It also holds the catalogue to what the scripts use: every key
-they name is there, every message there is used, and each has both
-languages, every plural form, and a sample for each of its values.
+before it) print, each whole, per language. transcripts() renders each with
+its sample values for docs/messages.en.txt and docs/messages.hr.txt, which
+python3 tools/update.py writes, so that the whole of it can be read at once
+and a change to any message shows as a diff; a message whose words depend on
+a number is rendered once for each plural form. problems() holds the
+catalogue to what the scripts use: every key they name is there, every
+message there is used, and each has both languages, every plural form, and
+a sample for each of its values.
 
-    python3 tools/messages.py           writes the transcripts
     python3 tools/messages.py --check [--cmake <cmake>]
-                                        only says which are out of date, and
-                                        that CMake renders every message as
+                                        says what is wrong in the catalogue,
+                                        which transcript is out of date, and
+                                        whether CMake renders every message as
                                         this does (tools/messages-render.cmake)
 """
 
@@ -41,14 +42,14 @@ HEADINGS = {
     "en": (
         "Everything exercises/try.cmake and the exercise check (cmake --workflow --preset\n"
         "check) can say, in English, each message with sample values. Made by\n"
-        "tools/messages.py from exercises/messages.json: edit that, then run\n"
-        "python3 tools/messages.py.\n"
+        "tools/update.py from exercises/messages.json: edit that, then run\n"
+        "python3 tools/update.py.\n"
     ),
     "hr": (
         "Sve što mogu ispisati exercises/try.cmake i provjera zadataka (cmake --workflow\n"
         "--preset check), na hrvatskom, svaka poruka s primjerima vrijednosti. Izrađuje\n"
-        "je tools/messages.py iz datoteke exercises/messages.json: izmijenite nju, zatim\n"
-        "pokrenite python3 tools/messages.py.\n"
+        "je tools/update.py iz datoteke exercises/messages.json: izmijenite nju, zatim\n"
+        "pokrenite python3 tools/update.py.\n"
     ),
 }
 PLACEHOLDER = re.compile(r"@([A-Za-z_]+)@")
@@ -156,12 +157,25 @@ def rendered_by_cmake(cmake, language):
         return output.read_text(encoding="utf-8")
 
 
-def main():
-    arguments = sys.argv[1:]
-    check = "--check" in arguments
-    cmake = arguments[arguments.index("--cmake") + 1] if "--cmake" in arguments else None
+def transcripts():
+    """(the catalogue's problems, {path: text} of the transcripts, made only where there are none)."""
     catalogue = json.loads(CATALOGUE.read_text(encoding="utf-8"))
     found = problems(catalogue)
+    if found:
+        return found, {}
+    return [], {f"docs/messages.{language}.txt": HEADINGS[language] + body(catalogue, language)
+                for language in LANGUAGES}
+
+
+def main():
+    arguments = sys.argv[1:]
+    if "--check" not in arguments:
+        print("python3 tools/update.py makes the transcripts; this only checks them: "
+              "python3 tools/messages.py --check [--cmake <cmake>]", file=sys.stderr)
+        return 2
+    cmake = arguments[arguments.index("--cmake") + 1] if "--cmake" in arguments else None
+    found, made = transcripts()
+    catalogue = json.loads(CATALOGUE.read_text(encoding="utf-8"))
     for language in LANGUAGES if cmake and not found else ():
         if rendered_by_cmake(cmake, language) != body(catalogue, language):
             found.append(f"CMake renders the {language} messages otherwise than this does")
@@ -169,17 +183,10 @@ def main():
         for problem in found:
             print(f"exercises/messages.json: {problem}", file=sys.stderr)
         return 1
-    stale = []
-    for language in LANGUAGES:
-        path = ROOT / "docs" / f"messages.{language}.txt"
-        made = HEADINGS[language] + body(catalogue, language)
-        current = path.read_text(encoding="utf-8") if path.exists() else None
-        if made != current:
-            stale.append(path.relative_to(ROOT).as_posix())
-            if not check:
-                path.write_text(made, encoding="utf-8")
-    if check and stale:
-        print(f"out of date: {', '.join(stale)}; run python3 tools/messages.py", file=sys.stderr)
+    stale = [path for path, text in made.items()
+             if not (ROOT / path).exists() or (ROOT / path).read_text(encoding="utf-8") != text]
+    if stale:
+        print(f"out of date: {', '.join(stale)}; run python3 tools/update.py", file=sys.stderr)
         return 1
     return 0
 

@@ -9,6 +9,8 @@
 - documents: the made parts of README.md, README.hr.md and docs/**/*.md
   (the exercises, the transcripts, the sample run, the check's report on the
   starters), and the numbers and targets of links that name exercises;
+  docs/messages.en.txt and docs/messages.hr.txt, every message of
+  exercises/messages.json (tools/messages.py);
 - steps: docs/steps/, the step-by-step pages and their screenshots.
 
 Everything is made first in the update's own folder (build/update); every
@@ -37,6 +39,7 @@ except ImportError:
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "trace"))
 import comments  # noqa: E402 (tools/trace/comments.py)
+import messages  # noqa: E402 (tools/messages.py)
 from made import documents, exercises, programs, report, session, steps, tree  # noqa: E402
 from made.run import Problem, run  # noqa: E402
 
@@ -130,6 +133,14 @@ def make_session(made, work, given):
     session.make(ROOT, work, made, given.gdb, program)
 
 
+def make_messages(made):
+    found, transcripts = messages.transcripts()
+    if found:
+        raise Problem("exercises/messages.json:" + "".join(f"\n  {problem}" for problem in found))
+    for path, text in transcripts.items():
+        made.put(path, text)
+
+
 def main():
     given = arguments()
     try:
@@ -169,6 +180,7 @@ def main():
             made.put(report.MANIFEST, digest)
 
         attempt(make_reports)
+        attempt(make_messages, made)
         attempt(documents.make, ROOT, made, entries, read("src/output.txt"), reports)
     if "steps" in given.parts:
         if made.problems:
