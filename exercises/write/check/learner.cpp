@@ -23,6 +23,7 @@
 // whole traced run, whatever the learner's code started included.
 #include "check.hpp"
 #include "run.hpp"
+#include "runner.hpp"
 
 #include <algorithm>
 #include <array>
@@ -566,7 +567,7 @@ int runLimited(std::vector<std::string> command, rlim_t memory, Memory bound, rl
     int status = 0;
     bool memorySpent = false;
     while (waitpid(compiler, &status, WNOHANG) != compiler) {
-        if (bound == Memory::Resident && check::residentBytes() > memory) {
+        if (bound == Memory::Resident && runner::residentBytes() > memory) {
             kill(-compiler, SIGKILL);
             memorySpent = true;
         }
