@@ -74,10 +74,10 @@ struct Ended {
 
 // Waits for the child until its deadline, calling look about every 5 ms
 // (look may itself wait that long, for instance in poll, else the wait
-// sleeps the rest); where look gives false, the child is stopped. Once it has ended, or been killed, every
-// process it started is killed and waited for. A signal caught by
-// catchEndingSignals ends the child's processes, then this process, as that
-// signal would.
+// sleeps the rest); where look gives false, the child is stopped. Once it
+// has ended, or been killed, every process it started is killed and waited
+// for. A signal caught by catchEndingSignals ends the child's processes,
+// then this process, as that signal would.
 Ended wait(const Child& child, std::chrono::milliseconds deadline,
            const std::function<bool()>& look = {});
 
