@@ -101,8 +101,9 @@ void limitMemory(std::vector<Limit>& limits, std::uint64_t bytes)
 }
 
 // The limits as setrlimit takes them, made before fork. The user's tasks
-// are counted once for each user this process starts children as.
-std::vector<Limit> limitsOf(const Limits& limits, uid_t user)
+// are counted once for each user this process starts children as, unless
+// counted anew.
+std::vector<Limit> limitsOf(const Limits& limits, uid_t user, bool anew = false)
 {
     std::vector<Limit> set;
     if (limits.cpuSeconds > 0) {
@@ -119,6 +120,8 @@ std::vector<Limit> limitsOf(const Limits& limits, uid_t user)
         auto found = counted.find(user);
         if (found == counted.end()) {
             found = counted.emplace(user, tasksOf(user)).first;
+        } else if (anew) {
+            found->second = tasksOf(user);
         }
         const rlim_t processes = found->second + limits.processes;
         set.push_back({RLIMIT_NPROC, processes, processes});
@@ -529,8 +532,8 @@ Child start(const Command& command)
     std::vector<char*> argv = pointersTo(words);
     std::vector<std::string> environment = command.environment.value_or(std::vector<std::string>{});
     std::vector<char*> envp = pointersTo(environment);
-    const std::vector<Limit> limits =
-        limitsOf(command.limits, command.asNobody ? nobody : getuid());
+    const uid_t user = command.asNobody ? nobody : getuid();
+    std::vector<Limit> limits = limitsOf(command.limits, user);
     // As nobody, the program is opened first: nobody may not reach its folder.
     const int program =
         command.asNobody && !words.empty() ? openFile(words.front(), O_RDONLY | O_CLOEXEC) : -1;
@@ -548,10 +551,15 @@ Child start(const Command& command)
                       -1};
     for (int attempt = 0; attempt < 10; ++attempt) {
         started = startOnce(begin);
-        if (started.error != ETXTBSY) {
+        if (started.error != ETXTBSY && started.error != EAGAIN) {
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // The user has more tasks than its limit allows (as nobody, another
+        // check's cases may have): they are counted anew.
+        if (started.error == EAGAIN) {
+            limits = limitsOf(command.limits, user, true);
+        }
     }
     if (program >= 0) {
         close(program);

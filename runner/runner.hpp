@@ -56,8 +56,9 @@ struct Child {
 };
 
 // Starts the command. A program busy being written (by another process
-// that has just built it) is tried again a few times before it counts as
-// not started.
+// that has just built it), or refused for its user's tasks (counted when
+// the first child was started as that user, and now more), is tried again
+// a few times, those tasks counted anew, before it counts as not started.
 Child start(const Command& command);
 
 // How a child's wait ended.
