@@ -1,5 +1,7 @@
 #include "process.hpp"
 
+#include "runner.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,7 +18,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,50 +121,6 @@ std::optional<int> openOutputFile(const Invocation& invocation)
     }
 }
 
-// The descriptors the child takes as its standard streams; -1 leaves a
-// stream closed.
-struct Streams {
-    int input = -1;
-    int output = -1;
-    int error = -1;
-};
-
-// In the child, between fork and exec: only async-signal-safe calls here.
-// Starts the program as a shell would: no signal blocked and SIGPIPE at its
-// default action (or ignored, where the invocation asks), whatever the test
-// runner inherited.
-[[noreturn]] void becomeProgram(const Invocation& invocation, const Streams& streams,
-                                char* const* argv)
-{
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    struct sigaction action {};
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
-    action.sa_handler = invocation.sigpipeIgnored ? SIG_IGN : SIG_DFL;
-    sigaction(SIGPIPE, &action, nullptr);
-
-    const std::array<int, 3> descriptors{streams.input, streams.output, streams.error};
-    for (int target = STDIN_FILENO; target <= STDERR_FILENO; ++target) {
-        const int source = descriptors.at(static_cast<std::size_t>(target));
-        if (source < 0) {
-            close(target);
-        } else {
-            dup2(source, target);
-        }
-    }
-    if (invocation.output == Output::LimitedFile) {
-        const auto limit = static_cast<rlim_t>(invocation.fileSizeLimit);
-        const rlimit size{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &size);
-        action.sa_handler = SIG_IGN; // NOLINT(cppcoreguidelines-pro-type-union-access)
-        sigaction(SIGXFSZ, &action, nullptr);
-    }
-
-    execv(argv[0], argv); // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
-    _exit(127);
-}
-
 // The descriptor the child's standard output is made from; -1 for none.
 int outputFor(Output output, const Pipe& out, int outputFile)
 {
@@ -182,41 +138,46 @@ int outputFor(Output output, const Pipe& out, int outputFile)
     return -1;
 }
 
-// Reads both pipes as the child writes to them, until both reach end of
-// file or the deadline passes. Returns false at the deadline, and where poll
-// fails.
-bool readUntilEnd(std::array<int, 2> descriptors, std::array<std::vector<std::string>*, 2> reads,
-                  std::chrono::steady_clock::time_point deadline)
-{
-    std::array<pollfd, 2> polled{};
-    for (std::size_t each = 0; each < polled.size(); ++each) {
-        polled.at(each) = {descriptors.at(each), POLLIN, 0};
-    }
-    std::string buffer(65536, '\0');
-    while (std::any_of(polled.begin(), polled.end(),
-                       [](const pollfd& entry) { return entry.fd >= 0; })) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            return false;
+// Reads both pipes as the child writes to them, each read() kept apart,
+// until both reach end of file.
+class Reader {
+public:
+    Reader(std::array<int, 2> descriptors, std::array<std::vector<std::string>*, 2> reads)
+        : reads_(reads)
+    {
+        for (std::size_t each = 0; each < polled_.size(); ++each) {
+            polled_.at(each) = {descriptors.at(each), POLLIN, 0};
         }
-        const int ready = poll(polled.data(), polled.size(), static_cast<int>(left.count()));
+    }
+
+    // Whether both pipes have reached end of file.
+    [[nodiscard]] bool ended() const
+    {
+        return std::none_of(polled_.begin(), polled_.end(),
+                            [](const pollfd& entry) { return entry.fd >= 0; });
+    }
+
+    // Reads what comes within the time; false where poll fails.
+    bool readFor(std::chrono::milliseconds time)
+    {
+        if (ended()) {
+            std::this_thread::sleep_for(time);
+            return true;
+        }
+        const int ready = poll(polled_.data(), polled_.size(), static_cast<int>(time.count()));
         if (ready < 0 && errno == EINTR) {
-            continue;
+            return true;
         }
         if (ready < 0) {
             ADD_FAILURE() << "poll: " << std::strerror(errno);
             return false;
         }
-        if (ready == 0) {
-            continue; // the deadline check above ends the wait
-        }
-        for (std::size_t each = 0; each < polled.size(); ++each) {
-            pollfd& entry = polled.at(each);
+        for (std::size_t each = 0; ready > 0 && each < polled_.size(); ++each) {
+            pollfd& entry = polled_.at(each);
             if (entry.fd < 0 || entry.revents == 0) {
                 continue;
             }
-            const ssize_t got = read(entry.fd, buffer.data(), buffer.size());
+            const ssize_t got = read(entry.fd, buffer_.data(), buffer_.size());
             if (got < 0 && errno == EINTR) {
                 continue;
             }
@@ -224,31 +185,30 @@ bool readUntilEnd(std::array<int, 2> descriptors, std::array<std::vector<std::st
                 entry.fd = -1; // poll skips negative descriptors
                 continue;
             }
-            reads.at(each)->emplace_back(buffer, 0, static_cast<std::size_t>(got));
+            reads_.at(each)->emplace_back(buffer_, 0, static_cast<std::size_t>(got));
         }
+        return true;
     }
-    return true;
-}
 
-// Waits for the child to exit, until the deadline. Returns false at the
-// deadline, with the child still running.
-bool exitedBy(pid_t child, int& waitStatus, std::chrono::steady_clock::time_point deadline)
-{
-    for (;;) {
-        const pid_t ended = waitpid(child, &waitStatus, WNOHANG);
-        if (ended == child) {
-            return true;
+    // Reads until both pipes end or the deadline passes; false at the
+    // deadline, and where poll fails.
+    bool readUntilEnd(std::chrono::steady_clock::time_point deadline)
+    {
+        while (!ended()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !readFor(left)) {
+                return false;
+            }
         }
-        if (ended < 0 && errno != EINTR) {
-            ADD_FAILURE() << "waitpid: " << std::strerror(errno);
-            return true;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        return true;
     }
-}
+
+private:
+    std::array<pollfd, 2> polled_{};
+    std::array<std::vector<std::string>*, 2> reads_;
+    std::string buffer_ = std::string(65536, '\0');
+};
 
 // Writes the whole of text into the pipe and closes its write end, so the
 // child reads the text and then meets end of file. Text beyond the pipe's
@@ -332,39 +292,38 @@ Outcome run(const std::string& program, const Invocation& invocation)
         out.closeRead();
     }
 
-    // argv is built before fork: the child may not allocate.
-    std::vector<std::string> words{program};
-    words.insert(words.end(), invocation.arguments.begin(), invocation.arguments.end());
-    std::vector<char*> argv;
-    std::transform(words.begin(), words.end(), std::back_inserter(argv),
-                   [](std::string& word) { return word.data(); });
-    argv.push_back(nullptr);
-
-    const auto deadline = std::chrono::steady_clock::now() + invocation.deadline;
-    const pid_t child = fork();
-    if (child < 0) {
-        ADD_FAILURE() << "fork: " << std::strerror(errno);
-        return outcome;
+    runner::Command command;
+    command.arguments = {program};
+    command.arguments.insert(command.arguments.end(), invocation.arguments.begin(),
+                             invocation.arguments.end());
+    command.descriptors = {invocation.input == Input::Closed ? -1 : input.readEnd(),
+                           outputFor(invocation.output, out, outputFile.get()), err.writeEnd()};
+    if (invocation.output == Output::LimitedFile) {
+        command.limits.outputBytes = invocation.fileSizeLimit;
+        command.ignoredSignals.push_back(SIGXFSZ);
     }
-    if (child == 0) {
-        const int inputEnd = invocation.input == Input::Closed ? -1 : input.readEnd();
-        const Streams streams{inputEnd, outputFor(invocation.output, out, outputFile.get()),
-                              err.writeEnd()};
-        becomeProgram(invocation, streams, argv.data());
+    if (invocation.sigpipeIgnored) {
+        command.ignoredSignals.push_back(SIGPIPE);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + invocation.deadline;
+    const runner::Child child = runner::start(command);
+    if (child.pid < 0) {
+        ADD_FAILURE() << "could not start " << program << ": " << std::strerror(child.error);
+        return outcome;
     }
     outcome.started = true;
 
     // Only the child may hold the write ends, so that reading meets end of file.
     out.closeWrite();
     err.closeWrite();
-    const bool streamsEnded = readUntilEnd({out.readEnd(), err.readEnd()},
-                                           {&outcome.outReads, &outcome.errReads}, deadline);
-    // A child can close its streams and still not exit: the deadline holds
-    // for the wait as well.
-    if (!streamsEnded || !exitedBy(child, outcome.waitStatus, deadline)) {
-        kill(child, SIGKILL);
-        // SIGKILL cannot be caught or ignored, so this wait needs no deadline.
-        exitedBy(child, outcome.waitStatus, std::chrono::steady_clock::time_point::max());
+    Reader reader({out.readEnd(), err.readEnd()}, {&outcome.outReads, &outcome.errReads});
+    const runner::Ended ended = runner::wait(
+        child, invocation.deadline, [&] { return reader.readFor(std::chrono::milliseconds{5}); });
+    outcome.waitStatus = ended.status;
+    // A child can close its streams and still not exit, or leave a process
+    // that holds them open: the deadline holds for both.
+    const bool streamsEnded = reader.ended() || (!ended.timedOut && reader.readUntilEnd(deadline));
+    if (ended.timedOut || !streamsEnded) {
         ADD_FAILURE() << program << " did not end within " << invocation.deadline.count()
                       << " s and was killed: "
                       << (streamsEnded ? "it had closed its standard output and error, but "
@@ -376,10 +335,6 @@ Outcome run(const std::string& program, const Invocation& invocation)
     outcome.out = invocation.output == Output::LimitedFile ? readFile(outputFile.get())
                                                            : joined(outcome.outReads);
     outcome.err = joined(outcome.errReads);
-    if (WIFEXITED(outcome.waitStatus) && WEXITSTATUS(outcome.waitStatus) == 127 &&
-        outcome.out.empty()) {
-        ADD_FAILURE() << "could not start " << program;
-    }
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 // Tests of the runner the other tests start the program with: a program that
-// hangs must fail its test at the deadline, never hang the suite.
+// hangs must fail its test at the deadline, never hang the suite, and what a
+// program leaves running must end with it.
 #include "case_name.hpp"
 #include "process.hpp"
 
@@ -8,7 +9,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <ostream>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -46,5 +50,37 @@ INSTANTIATE_TEST_SUITE_P(
                     HangCase{"AfterClosingItsStreams", "exec >&- 2>&-; exec sleep 30",
                              "it had closed its standard output and error, but did not exit"}),
     CaseName());
+
+// Whether the process is still running: neither gone nor a zombie that its
+// new parent has yet to reap.
+bool running(const std::string& pid)
+{
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) {
+        return false;
+    }
+    const std::string after = line.substr(line.rfind(')') + 1);
+    return after.size() > 1 && after[1] != 'Z' && after[1] != 'X';
+}
+
+// A child that leaves a process behind, holding its streams: the child's
+// whole group is ended with it, so the test neither waits for the process
+// nor leaves it running.
+TEST(AChildThatLeavesAProcess, HasItEndedWithIt)
+{
+    process::Invocation invocation;
+    invocation.arguments = {"-c", "sleep 30 & echo $!"};
+    const process::Outcome outcome = process::run("/bin/sh", invocation);
+    EXPECT_TRUE(process::exitedWith(outcome, 0)) << "the child " << process::howItEnded(outcome);
+    const std::string pid = outcome.out.substr(0, outcome.out.find('\n'));
+    ASSERT_FALSE(pid.empty()) << "the child did not say what it left";
+    // SIGKILL is sent, not waited for: it takes a moment to land.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{2};
+    while (running(pid) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    EXPECT_FALSE(running(pid)) << "the process it left, " << pid << ", is still running";
+}
 
 } // namespace

@@ -14,10 +14,12 @@ MANIFEST = "docs/check-report.sha256"
 
 
 def inputs(root):
-    """The hash of what the check reads: the list, and every file of exercises/write/."""
+    """The hash of what the check reads: the list, and every file of exercises/write/ and of
+    runner/, which runs its cases."""
     paths = [os.path.join(root, "exercises", "list.txt")]
-    for directory, _, names in os.walk(os.path.join(root, "exercises", "write")):
-        paths += [os.path.join(directory, name) for name in names]
+    for folder in (os.path.join(root, "exercises", "write"), os.path.join(root, "runner")):
+        for directory, _, names in os.walk(folder):
+            paths += [os.path.join(directory, name) for name in names]
     digest = b""
     for path in sorted(paths):
         with open(path, "rb") as file:

@@ -105,7 +105,7 @@ def _shots_of(trace, name):
 def _own_inputs(root):
     """What the check's own page of the lost-number swap is made from."""
     found = [os.path.join(root, "tests", "check", "mistakes", "zamijeni.first-lost.cpp")]
-    for folder in ("exercises/write/check", "exercises/write/zamijeni", "tools/trace"):
+    for folder in ("exercises/write/check", "exercises/write/zamijeni", "tools/trace", "runner"):
         for directory, folders, names in os.walk(os.path.join(root, folder)):
             folders[:] = [name for name in folders if name != "__pycache__"]
             found += [os.path.join(directory, name) for name in names]

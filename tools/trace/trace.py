@@ -32,7 +32,6 @@ import html
 import json
 import os
 import re
-import resource
 import signal
 import sys
 import tempfile
@@ -600,7 +599,8 @@ def write_noscript(recorded, prefix, page):
 
 
 # A learner's own code, traced by the exercise check (check.cmake) when a
-# case goes wrong: it runs fenced, as the judge runs it (run.hpp), and every
+# case goes wrong: gdb starts it through the check's fence (learner.cpp's
+# fence), under the limits the judge runs a case under (run.hpp), and every
 # command given to gdb has a deadline, so that an endless loop ends the
 # trace, said on the page, rather than hanging it.
 OWN_MOST_STEPS = 300
@@ -608,8 +608,8 @@ OWN_STEP_SECONDS = 2
 # Starting the driver and reaching the case's call: the loader, the
 # sanitizers' start and global constructors, on a machine that may be busy.
 OWN_REACH_SECONDS = 8
-# From the start to the last step, within the 20 seconds the check's fence
-# gives the whole traced run, gdb included.
+# From the start to the last step, within the 20 seconds the check's trace
+# (learner.cpp) gives the whole traced run, gdb included.
 OWN_SECONDS = 10
 # What the page keeps of the learner's output; the fence stops it at 1 MiB.
 OWN_OUTPUT_BYTES = 1 << 20
@@ -639,31 +639,6 @@ class OutputRecorder:
 
     def all_lines(self):
         return self.lines + ([self.partial.decode("utf-8", "replace")] if self.partial else [])
-
-
-def has_address_sanitizer(program):
-    """Whether the driver is built with AddressSanitizer, whose shadow memory
-    takes terabytes of address space: its memory is bounded by the
-    sanitizer's options and by the watch of learner.cpp's trace instead."""
-    with open(program, "rb") as binary:
-        return b"__asan_init" in binary.read()
-
-
-def fence(pid):
-    """The judge's limits on the learner's process: CPU time, memory, the
-    size of what it writes, no core file, and this user's tasks and 16 more."""
-    program = gdb.current_progspace().filename
-    memory = [] if has_address_sanitizer(program) else [(resource.RLIMIT_AS, 512 << 20)]
-    tasks = 0
-    for entry in os.listdir("/proc"):
-        try:
-            if entry.isdigit() and os.stat(f"/proc/{entry}").st_uid == os.getuid():
-                tasks += len(os.listdir(f"/proc/{entry}/task"))
-        except OSError:
-            pass  # a process that ended while counted
-    for kind, limit in [(resource.RLIMIT_CPU, OWN_SECONDS), *memory, (resource.RLIMIT_FSIZE, 1 << 20),
-                        (resource.RLIMIT_CORE, 0), (resource.RLIMIT_NPROC, tasks + 16)]:
-        resource.prlimit(pid, kind, (limit, limit))
 
 
 def case_lines(caller):
@@ -737,7 +712,6 @@ def trace_own(arguments):
         gdb.execute(f"starti 3 {case} > {output_path} 3>/dev/null", to_string=True)
         started.append(gdb.selected_inferior().pid)
         try:
-            fence(started[0])
             gdb.Breakpoint(source=caller, line=run + 1, internal=True)
             began = time_now()
             bounded("continue", OWN_REACH_SECONDS)

@@ -20,7 +20,11 @@
 // /dev/zero or a FIFO ends in an error rather than takes the machine.
 //     learner trace <gdb> <argument>...
 // runs gdb for a case's step page the same way, with 20 seconds for the
-// whole traced run, whatever the learner's code started included.
+// whole traced run, whatever the learner's code started included; gdb
+// starts the case through
+//     learner fence <driver> <argument>...
+// which sets on itself the limits the judge runs a case under (run.hpp),
+// then becomes the driver.
 #include "check.hpp"
 #include "run.hpp"
 
@@ -30,24 +34,22 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#ifdef _WIN32
-#include <filesystem>
-#else
+#ifndef _WIN32
+#include "runner.hpp"
+
 #include <chrono>
-#include <csignal>
-#include <thread>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
 
 #include <fcntl.h>
-#include <sys/resource.h>
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -488,121 +490,76 @@ int explain(const std::string& exercise, check::Language language, const std::st
 }
 
 #ifndef _WIN32
-// Everything the command started and left, which as a subreaper this
-// process is given: killed and reaped.
-void endChildren()
-{
-#ifdef __linux__
-    const std::string self = std::to_string(getpid());
-    const std::string children = "/proc/" + self + "/task/" + self + "/children";
-    for (int round = 0; round < 100; ++round) {
-        std::ifstream list(children);
-        pid_t pid = 0;
-        bool any = false;
-        while (list >> pid) {
-            kill(-pid, SIGKILL);
-            kill(pid, SIGKILL);
-            any = true;
-        }
-        int status = 0;
-        while (waitpid(-1, &status, WNOHANG) > 0) {
-        }
-        if (!any) {
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-#endif
-}
-
-// The signal that asked this process to end (Ctrl-C, SIGTERM, a closed
-// terminal): what it runs, in a process group of its own that the terminal
-// does not reach, is ended first.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler's flag
-volatile std::sig_atomic_t endedBy = 0;
-
-extern "C" void askedToStop(int signal)
-{
-    endedBy = signal;
-}
-
 // How the command's memory is bounded: by a limit on its address space,
 // or, where what it runs is built with AddressSanitizer (whose shadow memory
 // takes terabytes of address space), by a watch on its resident memory.
 enum class Memory : std::uint8_t { AddressSpace, Resident };
 
-// Runs the command fenced: memory, CPU time and a deadline, its own process
-// group, and, as a subreaper, nothing it started left once it ends.
-int runLimited(std::vector<std::string> command, rlim_t memory, Memory bound, rlim_t seconds,
-               const char* what)
+// Runs the command fenced by the runner: memory, CPU time and a deadline,
+// its own process group, and, as a subreaper, nothing it started left once
+// it ends. Ctrl-C ends what it runs, in a group the terminal does not
+// reach, before this process ends.
+int runLimited(const std::vector<std::string>& command, std::uint64_t memory, Memory bound,
+               std::uint64_t seconds, const char* what)
 {
-#ifdef __linux__
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
-#endif
-    std::vector<char*> argv(command.size() + 1, nullptr);
-    std::transform(command.begin(), command.end(), argv.begin(),
-                   [](std::string& word) { return word.data(); });
-    const pid_t compiler = fork();
-    if (compiler == 0) {
-        setpgid(0, 0);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-            static_cast<void>(std::signal(signal, SIG_DFL));
-        }
-        const rlimit memoryLimit{memory, memory};
-        const rlimit timeLimit{seconds, seconds + 1};
-        if (bound == Memory::AddressSpace) {
-            setrlimit(RLIMIT_AS, &memoryLimit);
-        }
-        setrlimit(RLIMIT_CPU, &timeLimit);
-        execvp(argv[0], argv.data());
-        _exit(127);
+    runner::becomeSubreaper();
+    runner::catchEndingSignals();
+    runner::Command fenced;
+    fenced.arguments = command;
+    fenced.searchPath = true;
+    fenced.limits.memoryBytes = bound == Memory::AddressSpace ? memory : 0;
+    fenced.limits.cpuSeconds = seconds;
+    const runner::Child child = runner::start(fenced);
+    if (child.pid < 0) {
+        return 127;
     }
-    if (compiler < 0) {
+    bool memorySpent = false;
+    const runner::Ended ended = runner::wait(child, std::chrono::seconds(seconds), [&] {
+        memorySpent = bound == Memory::Resident && runner::residentBytes() > memory;
+        return !memorySpent;
+    });
+    if (ended.timedOut) {
+        std::cerr << "error: " << what << " did not finish within " << seconds
+                  << " seconds, and was stopped\n";
         return 1;
     }
-    setpgid(compiler, compiler);
-    struct sigaction action {};
-    action.sa_handler = askedToStop; // NOLINT(cppcoreguidelines-pro-type-union-access)
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaction(signal, &action, nullptr);
-    }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    bool memorySpent = false;
-    while (waitpid(compiler, &status, WNOHANG) != compiler) {
-        if (bound == Memory::Resident && check::residentBytes() > memory) {
-            kill(-compiler, SIGKILL);
-            memorySpent = true;
-        }
-        if (endedBy != 0) {
-            kill(-compiler, SIGKILL);
-            waitpid(compiler, &status, 0);
-            endChildren();
-            const int signal = endedBy;
-            static_cast<void>(std::signal(signal, SIG_DFL));
-            static_cast<void>(std::raise(signal));
-            return 128 + signal;
-        }
-        if (std::chrono::steady_clock::now() >= end) {
-            kill(-compiler, SIGKILL);
-            waitpid(compiler, &status, 0);
-            endChildren();
-            std::cerr << "error: " << what << " did not finish within " << seconds
-                      << " seconds, and was stopped\n";
-            return 1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(-compiler, SIGKILL); // whatever it started and left
-    endChildren();
-    if (memorySpent || WIFSIGNALED(status)) {
+    if (memorySpent || WIFSIGNALED(ended.status)) {
         std::cerr << "error: " << what << " was stopped at its limit of " << (memory >> 20U)
                   << " MiB of memory or " << seconds << " seconds of CPU time\n";
         return 1;
     }
-    return WEXITSTATUS(status);
+    return WEXITSTATUS(ended.status);
+}
+
+// This program's own path, for gdb to start the traced case through.
+std::string self(const std::string& given)
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(given, error).string() : path.string();
+}
+
+// The text as one word of a POSIX shell's command line.
+std::string shellWord(const std::string& text)
+{
+    std::string word = "'";
+    for (const char character : text) {
+        word += character == '\'' ? std::string("'\\''") : std::string(1, character);
+    }
+    return word + "'";
+}
+
+// The fence gdb starts the traced case through: the limits the judge runs
+// a case under, set on this process, which then becomes the driver.
+int fence(std::vector<std::string> command)
+{
+    check::limitAsACase(check::Limits{});
+    std::vector<char*> words(command.size() + 1, nullptr);
+    std::transform(command.begin(), command.end(), words.begin(),
+                   [](std::string& word) { return word.data(); });
+    execv(words[0], words.data());
+    std::cerr << "error: cannot run " << command[0] << ": " << std::strerror(errno) << '\n';
+    return 127;
 }
 #endif
 
@@ -622,7 +579,7 @@ int main(int argc, char** argv)
                        given[4], given[5], given[6]);
     }
 #ifndef _WIN32
-    constexpr rlim_t gibibyte = rlim_t{1} << 30U;
+    constexpr std::uint64_t gibibyte = std::uint64_t{1} << 30U;
     if (given.size() > 2 && given[1] == "limit") {
         return runLimited({given.begin() + 2, given.end()}, gibibyte, Memory::AddressSpace, 60,
                           "the compiler");
@@ -632,8 +589,8 @@ int main(int argc, char** argv)
         // (glibc's malloc), a whole gibibyte on a machine with 16 processors.
         setenv("MALLOC_ARENA_MAX", "2", 1);
 #ifdef POKAZIVAC_CHECK_ASAN
-        // The driver gdb runs inherits gdb's limits, and its sanitizer
-        // options from gdb's environment, as the judge sets them.
+        // The driver gdb runs gets its sanitizer options from gdb's
+        // environment, as the judge sets them.
         for (const std::string& variable :
              check::sanitizerEnvironment(check::Limits{}.memoryBytes)) {
             const std::size_t equals = variable.find('=');
@@ -643,12 +600,21 @@ int main(int argc, char** argv)
 #else
         const Memory bound = Memory::AddressSpace;
 #endif
-        return runLimited({given.begin() + 2, given.end()}, gibibyte, bound, 20, "gdb");
+        // The case gdb starts is fenced as the judge fences it, by this
+        // program's fence, which then becomes the case.
+        std::vector<std::string> command{
+            given[2], "-iex", "set exec-wrapper " + shellWord(self(given[0])) + " fence"};
+        command.insert(command.end(), given.begin() + 3, given.end());
+        return runLimited(command, gibibyte, bound, 20, "gdb");
+    }
+    if (given.size() > 2 && given[1] == "fence") {
+        return fence({given.begin() + 2, given.end()});
     }
 #endif
     std::cerr << "usage: learner copy <source> <copy>\n"
                  "       learner explain <exercise> en|hr <build output> <copy> <declaration>\n"
                  "       learner limit <compiler> <argument>...\n"
-                 "       learner trace <gdb> <argument>...\n";
+                 "       learner trace <gdb> <argument>...\n"
+                 "       learner fence <driver> <argument>...\n";
     return 2;
 }

@@ -1,5 +1,5 @@
-// How run.hpp runs a case: fenced by POSIX process groups and resource
-// limits, and on Windows by a job object.
+// How run.hpp runs a case: fenced by the runner (runner/runner.hpp), and on
+// Windows by a job object.
 #include "run.hpp"
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -30,17 +29,13 @@
 #endif
 #include <windows.h>
 #else
-#include <dirent.h>
+#include "runner.hpp"
+
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
 // POSIX's environment, which no header declares.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,readability-redundant-declaration)
 extern char** environ;
@@ -312,83 +307,6 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
 
 #else
 
-// The signal that asked the judge to end (Ctrl-C, SIGTERM, a closed
-// terminal), if one did: the case's processes are ended first.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): a signal handler's flag
-volatile std::sig_atomic_t endedBy = 0;
-
-extern "C" void askedToEnd(int signal)
-{
-    endedBy = signal;
-}
-
-void catchEndingSignals()
-{
-    struct sigaction action {};
-    action.sa_handler = askedToEnd; // NOLINT(cppcoreguidelines-pro-type-union-access)
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaction(signal, &action, nullptr);
-    }
-}
-
-// The user a case runs as where the judge is root: nobody, whom the limit
-// on processes holds, and who cannot signal the judge.
-constexpr uid_t nobody = 65534;
-
-// Whether this process can become nobody: root in the system's own user
-// namespace can, but root in a namespace of its own (unshare -r, some
-// containers) cannot, and the case would never start. A child tries it.
-bool canBecomeNobody()
-{
-    if (geteuid() != 0) {
-        return false;
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-// The tasks (processes and threads) of a user now: RLIMIT_NPROC counts
-// them all, so the driver's limit is that many and a few more. Where /proc
-// cannot say, none is counted and the limit is only the few.
-rlim_t tasksOf(uid_t user)
-{
-    rlim_t count = 0;
-#ifdef __linux__
-    DIR* proc = opendir("/proc");
-    if (proc == nullptr) {
-        return 0;
-    }
-    while (const dirent* entry = readdir(proc)) {
-        const std::string name = static_cast<const char*>(entry->d_name);
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        struct stat about {};
-        if (stat(("/proc/" + name).c_str(), &about) != 0 || about.st_uid != user) {
-            continue;
-        }
-        if (DIR* tasks = opendir(("/proc/" + name + "/task").c_str())) {
-            while (const dirent* task = readdir(tasks)) {
-                count += std::string_view(static_cast<const char*>(task->d_name)).front() != '.'
-                             ? 1U
-                             : 0U;
-            }
-            closedir(tasks);
-        }
-    }
-    closedir(proc);
-#else
-    static_cast<void>(user);
-#endif
-    return count;
-}
-
 // The POSIX calls that take their last argument as a C vararg, each in
 // one place.
 int openFile(const std::string& path, int flags)
@@ -397,295 +315,11 @@ int openFile(const std::string& path, int flags)
     return open(path.c_str(), flags, 0600);
 }
 
-void closeOnExec(int descriptor)
-{
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic
-    fcntl(descriptor, F_SETFD, FD_CLOEXEC);
-}
-
 void nonBlocking(int descriptor)
 {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is variadic
     fcntl(descriptor, F_SETFL, O_NONBLOCK);
 }
-
-void dieWithParent()
-{
-#ifdef __linux__
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-#endif
-}
-
-// Marks every descriptor above 3 to be closed when the driver is exec'd:
-// at once where the kernel can (Linux 5.11), else one by one, as far as
-// any descriptor may go, but no further than 65536.
-void closeAboveThree(int keep, int program)
-{
-#if defined(__linux__) && defined(CLOSE_RANGE_CLOEXEC)
-    if (close_range(4, ~0U, CLOSE_RANGE_CLOEXEC) == 0) {
-        return;
-    }
-#endif
-    const long open = sysconf(_SC_OPEN_MAX);
-    const long most = open > 0 && open < 65536L ? open : 65536L;
-    for (int descriptor = 4; descriptor < most; ++descriptor) {
-        if (descriptor != keep && descriptor != program) {
-            close(descriptor);
-        }
-    }
-}
-
-// A limit the driver runs under: a soft limit, and the hard limit above it.
-struct Limit {
-    int resource;
-    rlim_t soft;
-    rlim_t hard;
-};
-
-// The descriptors the driver gets, and the one it reports a failed exec on.
-struct Streams {
-    int out;
-    int err;
-    int report;
-    int failed;
-};
-
-// What the driver is started with, all made before fork.
-struct Start {
-    const std::string* program;
-    int programFile; // the driver opened, for fexecve as nobody; -1 otherwise
-    char* const* argv;
-    char* const* envp;
-    const char* folder; // the case's own folder, its working directory
-    const std::vector<Limit>* limits;
-    bool asNobody;
-};
-
-// The child's side: its own process group, its folder, its limits, its
-// streams, then the driver. Only async-signal-safe calls: this runs between
-// fork and exec.
-[[noreturn]] void startDriver(const Start& start, const Streams& streams)
-{
-    setpgid(0, 0);
-    // Should its keeper be killed, the driver goes with it.
-    dieWithParent();
-    const int devNull = openFile("/dev/null", O_RDONLY);
-    if (devNull >= 0) {
-        dup2(devNull, 0);
-    }
-    dup2(streams.out, 1);
-    dup2(streams.err, 2);
-    dup2(streams.report, 3);
-    // Nothing else the judge has open is the driver's: every descriptor
-    // above 3 is closed on exec (the pipe for exec's failure already is).
-    closeAboveThree(streams.failed, start.programFile);
-    int why = chdir(start.folder) == 0 ? 0 : errno;
-    for (const Limit& limit : *start.limits) {
-        const rlimit value{limit.soft, limit.hard};
-        setrlimit(limit.resource, &value);
-    }
-    if (why == 0 && start.asNobody &&
-        (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
-        why = errno;
-    }
-    // The signals the judge may have ignored, caught or blocked, as a program expects them.
-    for (const int signal : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP}) {
-        static_cast<void>(std::signal(signal, SIG_DFL));
-    }
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (why == 0) {
-#ifdef __linux__
-        if (start.programFile >= 0) {
-            fexecve(start.programFile, start.argv, start.envp);
-        } else {
-            execve(start.program->c_str(), start.argv, start.envp);
-        }
-#else
-        execve(start.program->c_str(), start.argv, start.envp);
-#endif
-        why = errno;
-    }
-    static_cast<void>(write(streams.failed, &why, sizeof why));
-    _exit(127);
-}
-
-// The case's keeper: the driver's parent, so that code that kills or stops
-// its parent does not reach the judge. It sends the judge the driver's
-// process, then, once the driver has ended, how it ended.
-[[noreturn]] void keep(const Start& start, const Streams& streams, int toJudge)
-{
-    dieWithParent();
-    const pid_t driver = fork();
-    if (driver == 0) {
-        startDriver(start, streams);
-    }
-    close(streams.failed);
-    setpgid(driver, driver);
-    static_cast<void>(write(toJudge, &driver, sizeof driver));
-    int status = 0;
-    while (driver > 0 && waitpid(driver, &status, 0) < 0 && errno == EINTR) {
-    }
-    static_cast<void>(write(toJudge, &status, sizeof status));
-    _exit(0);
-}
-
-// The children this process has: as a subreaper it is given every process
-// of a case whose parent has ended, even one that left the case's group.
-std::vector<pid_t> children()
-{
-    std::vector<pid_t> found;
-#ifdef __linux__
-    const std::string self = std::to_string(getpid());
-    std::ifstream list("/proc/" + self + "/task/" + self + "/children");
-    pid_t pid = 0;
-    while (list >> pid) {
-        found.push_back(pid);
-    }
-#endif
-    return found;
-}
-
-// Kills the case's group and everything else it left, and waits for them
-// all, so that nothing of the case is left when the next begins.
-void endAll(pid_t group)
-{
-    for (int round = 0; round < 200; ++round) {
-        if (group > 0) {
-            kill(-group, SIGKILL);
-        }
-        for (const pid_t child : children()) {
-            kill(-child, SIGKILL);
-            kill(child, SIGKILL);
-        }
-        int status = 0;
-        while (waitpid(-1, &status, WNOHANG) > 0) {
-        }
-        if (waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD) {
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-// Ends the case's processes, then the judge, as the signal that asked for it would.
-void endAsAsked(pid_t group)
-{
-    endAll(group);
-    const int signal = endedBy;
-    static_cast<void>(std::signal(signal, SIG_DFL));
-    static_cast<void>(std::raise(signal));
-    _exit(128 + signal);
-}
-
-// Reads exactly one value from a pipe; false where the writer ended first.
-template <typename Value> bool readValue(int descriptor, Value& value)
-{
-    std::size_t got = 0;
-    auto* bytes =
-        reinterpret_cast<char*>(&value); // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
-    while (got < sizeof value) {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
-        const ssize_t part = read(descriptor, bytes + got, sizeof value - got);
-        if (part < 0 && errno == EINTR) {
-            continue;
-        }
-        if (part <= 0) {
-            return false;
-        }
-        got += static_cast<std::size_t>(part);
-    }
-    return true;
-}
-
-// A started case: the keeper, the driver (whose process group is the case's).
-struct Started {
-    pid_t keeper = -1;
-    pid_t driver = -1;
-    int fromKeeper = -1;
-};
-
-// Starts the keeper and the driver; a driver busy being written (by another
-// check that has just built it) is tried again a few times before it counts
-// as not started. Why exec failed comes back on a pipe that exec closes when
-// it succeeds. Gives keeper -1, with why set, where it did not start.
-Started startWithRetries(const Start& start, Streams streams, int& why)
-{
-    Started started;
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        std::array<int, 2> failed{-1, -1};
-        std::array<int, 2> keeper{-1, -1};
-        if (pipe(failed.data()) != 0 || pipe(keeper.data()) != 0) {
-            why = errno;
-            return started;
-        }
-        for (const int end : {failed[0], failed[1], keeper[0], keeper[1]}) {
-            closeOnExec(end);
-        }
-        streams.failed = failed[1];
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(keeper[0]);
-            keep(start, streams, keeper[1]);
-        }
-        why = pid < 0 ? errno : 0;
-        close(failed[1]);
-        close(keeper[1]);
-        pid_t driver = -1;
-        if (pid > 0 && readValue(keeper[0], driver) &&
-            read(failed[0], &why, sizeof why) != static_cast<ssize_t>(sizeof why)) {
-            why = 0;
-        }
-        close(failed[0]);
-        if (why == 0 && pid > 0 && driver > 0) {
-            return {pid, driver, keeper[0]};
-        }
-        close(keeper[0]);
-        if (pid > 0) {
-            endAll(driver);
-        }
-        why = why == 0 ? EAGAIN : why;
-        if (why != ETXTBSY) {
-            return started;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return started;
-}
-
-} // namespace
-
-std::uint64_t residentBytes()
-{
-    std::uint64_t bytes = 0;
-#ifdef __linux__
-    static const auto pageBytes = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-    std::vector<pid_t> processes = children();
-    for (std::size_t next = 0; next < processes.size() && next < 4096; ++next) {
-        const std::string process = "/proc/" + std::to_string(processes[next]);
-        std::ifstream pages(process + "/statm");
-        std::uint64_t size = 0;
-        std::uint64_t resident = 0;
-        if (pages >> size >> resident) {
-            bytes += resident * pageBytes;
-        }
-        std::error_code error;
-        for (std::filesystem::directory_iterator task(process + "/task", error), end;
-             !error && task != end; task.increment(error)) {
-            std::ifstream list(task->path() / "children");
-            pid_t child = 0;
-            while (list >> child) {
-                processes.push_back(child);
-            }
-        }
-    }
-#endif
-    return bytes;
-}
-
-namespace {
 
 // How the driver's wait ended.
 struct Waited {
@@ -696,6 +330,7 @@ struct Waited {
     std::chrono::microseconds cpu{0};
     bool diskFull = false;
     bool memoryFull = false; // its processes' resident memory grew past the limit
+    bool left = false;       // processes the case started were still running when it ended
     std::string channel;     // what it reported, up to 64 KiB
 };
 
@@ -711,17 +346,17 @@ public:
             return false;
         }
         next_ = now + std::chrono::milliseconds(10);
-        return residentBytes() > bytes;
+        return runner::residentBytes() > bytes;
     }
 
 private:
     Clock::time_point next_ = Clock::now();
 };
 
-// Waits for the case, reading its report as it comes, and kills its whole
-// group at the deadline, when its files or its memory grow past their
+// Waits for the case, reading its report as it comes; the runner kills its
+// whole group at the deadline, when its files or its memory grow past their
 // limits, or when the judge is asked to end.
-Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int report,
+Waited waitFor(const runner::Child& started, std::chrono::milliseconds deadline, int report,
                const std::string& folder, const Limits& limits)
 {
     constexpr std::size_t mostReport = std::size_t{64} * 1024;
@@ -736,54 +371,31 @@ Waited waitFor(const Started& started, std::chrono::milliseconds deadline, int r
             }
         }
     };
-    const auto stop = [&] {
-        kill(-started.driver, SIGKILL);
-        kill(started.keeper, SIGKILL);
-        int ignored = 0;
-        waitpid(started.keeper, &ignored, 0);
-    };
-    const auto end = Clock::now() + deadline;
     auto nextDiskLook = Clock::now() + diskEvery;
     MemoryLook memory;
-    for (;;) {
-        if (endedBy != 0) {
-            kill(started.keeper, SIGKILL);
-            endAsAsked(started.driver);
-        }
-        int keeperStatus = 0;
-        rusage usage{};
-        const pid_t ended = wait4(started.keeper, &keeperStatus, WNOHANG | WUNTRACED, &usage);
-        if (ended == started.keeper && WIFSTOPPED(keeperStatus)) {
-            kill(started.keeper, SIGCONT); // stopped by the learner's code: it goes on
-        } else if (ended == started.keeper) {
-            waited.keeperKilled = !readValue(started.fromKeeper, waited.status);
-            waited.cpu = std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                         std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-            break;
-        }
+    const runner::Ended ended = runner::wait(started, deadline, [&] {
         const auto now = Clock::now();
-        if (now >= end) {
-            waited.timedOut = true;
-            stop();
-            break;
-        }
         if (now >= nextDiskLook) {
             nextDiskLook = now + diskEvery;
             if (bytesIn(folder) > limits.diskBytes) {
                 waited.diskFull = true;
-                stop();
-                break;
+                return false;
             }
         }
         if (memory.past(limits.memoryBytes)) {
             waited.memoryFull = true;
-            stop();
-            break;
+            return false;
         }
         pollfd waitForReport{report, POLLIN, 0};
         poll(&waitForReport, 1, 5);
         readChannel();
-    }
+        return true;
+    });
+    waited.status = ended.status;
+    waited.timedOut = ended.timedOut;
+    waited.keeperKilled = ended.keeperKilled;
+    waited.cpu = ended.cpu;
+    waited.left = ended.left;
     // A quick writer may fill its folder and end between two looks: the
     // folder as the case left it is looked at once more.
     if (!waited.timedOut && !waited.diskFull && !waited.memoryFull &&
@@ -869,39 +481,48 @@ std::vector<std::string> driverEnvironment(std::uint64_t memoryBytes)
     return environment;
 }
 
-// The limit on the driver's memory: on its address space, unless it is
-// built with AddressSanitizer, whose shadow memory takes terabytes of
-// address space; then the sanitizer's own limits (sanitizerEnvironment) and
-// the judge's watch on the case's resident memory (residentBytes) bound it.
-std::vector<Limit> memoryLimits(std::uint64_t bytes)
+// The bound on the driver's address space: its memory, unless it is built
+// with AddressSanitizer, whose shadow memory takes terabytes of address
+// space; then the sanitizer's own limits (sanitizerEnvironment) and the
+// judge's watch on the case's resident memory (runner::residentBytes)
+// bound it, and its address space is left as it is.
+std::uint64_t addressSpaceOf(std::uint64_t bytes)
 {
 #ifdef POKAZIVAC_CHECK_ASAN
     static_cast<void>(bytes);
-    return {};
+    return 0;
 #else
-    return {{RLIMIT_AS, bytes, bytes}};
+    return bytes;
 #endif
 }
 
-std::vector<char*> pointersTo(std::vector<std::string>& words)
+// The CPU time a case's driver may use: its deadline's, rounded up, and a
+// second more.
+std::chrono::seconds cpuOf(std::chrono::milliseconds deadline)
 {
-    std::vector<char*> pointers(words.size() + 1, nullptr);
-    std::transform(words.begin(), words.end(), pointers.begin(),
-                   [](std::string& word) { return word.data(); });
-    return pointers;
+    return std::chrono::seconds(((deadline.count() + 999) / 1000) + 1);
+}
+
+// The limits a case's driver runs under (run.hpp's Limits, with the CPU
+// time its deadline gives it): no core file, the rest as the limits say.
+runner::Limits fenceOf(const Limits& limits, std::chrono::milliseconds deadline)
+{
+    runner::Limits fence;
+    fence.cpuSeconds = static_cast<std::uint64_t>(cpuOf(deadline).count());
+    fence.memoryBytes = addressSpaceOf(limits.memoryBytes);
+    fence.outputBytes = limits.outputBytes;
+    fence.processes = limits.processes;
+    fence.noCore = true;
+    return fence;
 }
 
 Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
               std::chrono::milliseconds deadline)
 {
-    static const bool asNobody = canBecomeNobody();
-    static const rlim_t othersTasks = tasksOf(asNobody ? nobody : getuid());
+    static const bool asNobody = runner::canBecomeNobody();
     static const bool prepared = [] {
-#ifdef __linux__
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): prctl is variadic
-        prctl(PR_SET_CHILD_SUBREAPER, 1);
-#endif
-        catchEndingSignals();
+        runner::becomeSubreaper();
+        runner::catchEndingSignals();
         return true;
     }();
     static_cast<void>(prepared);
@@ -912,73 +533,49 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     std::filesystem::create_directories(folder, ignored);
     // Where a drive keeps no owners, the folder is opened to all instead, so
     // that nobody's files are written there and counted, not refused.
-    if (asNobody && chown(folder.c_str(), nobody, nobody) != 0) {
+    if (asNobody && chown(folder.c_str(), runner::nobody, runner::nobody) != 0) {
         static_cast<void>(chmod(folder.c_str(), 0777));
     }
     const std::string outPath = driver.workDir + "/out.txt";
     const std::string errPath = driver.workDir + "/err.txt";
     const int out = openFile(outPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
     const int err = openFile(errPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
-    const int program = asNobody ? openFile(driver.program, O_RDONLY | O_CLOEXEC) : -1;
+    const int input = openFile("/dev/null", O_RDONLY | O_CLOEXEC);
     std::array<int, 2> report{-1, -1};
-    if (out < 0 || err < 0 || (asNobody && program < 0) || pipe(report.data()) != 0) {
+    if (out < 0 || err < 0 || input < 0 || pipe2(report.data(), O_CLOEXEC) != 0) {
         run.whyNotStarted = std::strerror(errno);
         run.startErrno = errno;
         return run;
     }
-    closeOnExec(report[0]);
-    closeOnExec(report[1]);
     nonBlocking(report[0]);
 
-    std::vector<std::string> words{driver.program, "3"};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv = pointersTo(words);
-    std::vector<std::string> environment = driverEnvironment(driver.limits.memoryBytes);
-    std::vector<char*> envp = pointersTo(environment);
-    const auto cpuSeconds = static_cast<rlim_t>(((deadline.count() + 999) / 1000) + 1);
-    const rlim_t processes = othersTasks + driver.limits.processes;
-    std::vector<Limit> limits{
-        {RLIMIT_CPU, cpuSeconds, cpuSeconds + 1},
-        {RLIMIT_FSIZE, driver.limits.outputBytes, driver.limits.outputBytes},
-        {RLIMIT_NPROC, processes, processes},
-        {RLIMIT_CORE, 0, 0},
-    };
-    const std::vector<Limit> memory = memoryLimits(driver.limits.memoryBytes);
-    limits.insert(limits.end(), memory.begin(), memory.end());
-    const Start start{&driver.program, program, argv.data(), envp.data(),
-                      folder.c_str(),  &limits, asNobody};
-
-    int why = 0;
-    const Started started = startWithRetries(start, {out, err, report[1], -1}, why);
-    close(out);
-    close(err);
-    close(report[1]);
-    if (program >= 0) {
-        close(program);
+    runner::Command command;
+    command.arguments = {driver.program, "3"};
+    command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
+    command.descriptors = {input, out, err, report[1]};
+    command.environment = driverEnvironment(driver.limits.memoryBytes);
+    command.folder = folder;
+    command.limits = fenceOf(driver.limits, deadline);
+    command.underKeeper = true;
+    command.asNobody = asNobody;
+    const runner::Child started = runner::start(command);
+    for (const int descriptor : {input, out, err, report[1]}) {
+        close(descriptor);
     }
-    if (started.keeper < 0) {
+    if (started.pid < 0) {
         close(report[0]);
-        run.whyNotStarted = std::strerror(why);
-        run.startErrno = why;
+        run.whyNotStarted = std::strerror(started.error);
+        run.startErrno = started.error;
         std::filesystem::remove_all(folder, ignored);
         return run;
     }
     const Waited waited = waitFor(started, deadline, report[0], folder, driver.limits);
     close(report[0]);
-    close(started.fromKeeper);
-
-    // Processes the case started and that are still running: the orphans
-    // that ended already are reaped first, so that only the living count.
-    int orphan = 0;
-    while (waitpid(-1, &orphan, WNOHANG) > 0) {
-    }
-    const bool left = kill(-started.driver, 0) == 0 || !children().empty();
-    endAll(started.driver);
 
     const Report said = readReport(waited.channel, run);
     run.out = writtenTo(outPath);
     run.err = writtenTo(errPath);
-    run.ending = endingOf(waited, said, left, std::chrono::seconds(cpuSeconds));
+    run.ending = endingOf(waited, said, waited.left, cpuOf(deadline));
     if (run.ending == Ending::Signalled || run.ending == Ending::CpuLimit) {
         run.status = WTERMSIG(waited.status);
     } else if (run.ending == Ending::Exited) {
@@ -1020,6 +617,13 @@ Run runCase(const Driver& driver, const std::vector<std::string>& arguments,
     left -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
     return run;
 }
+
+#ifndef _WIN32
+void limitAsACase(const Limits& limits)
+{
+    runner::limitSelf(fenceOf(limits, limits.perCase));
+}
+#endif
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Runs one case of an exercise: the exercise's driver (the learner's file
-// with the small main of driver.hpp) as a child process, fenced. The child
+// with the small main of driver.hpp) as a child process, fenced by the
+// runner (runner/runner.hpp) on POSIX, by a job object on Windows. The child
 // gets a process group of its own and limits on CPU time, memory, the size
 // of what it writes, the files it makes and the number of its processes; at
 // its deadline, or as soon as it ends, the whole group is killed, so nothing
@@ -115,11 +116,9 @@ Undefined undefinedIn(const std::string& report);
 std::vector<std::string> sanitizerEnvironment(std::uint64_t memoryBytes);
 
 #ifndef _WIN32
-// The resident memory of this process's children and all their descendants
-// (a case's keeper, its driver, whatever they started), which no limit of
-// their own bounds where AddressSanitizer is built in. Where /proc cannot
-// say, none.
-std::uint64_t residentBytes();
+// Sets on this process the limits a case's driver runs under, for the
+// program it then execs: the case a step page traces (learner.cpp's fence).
+void limitAsACase(const Limits& limits);
 #endif
 
 } // namespace check
