@@ -175,6 +175,17 @@ describe("the page of a swap that never returns", () => {
   });
 });
 
+describe("the page of a swap that stores through a null pointer", () => {
+  test("in hr: the first and the last step say what the sanitizer found, and why it matters", async () => {
+    const { report, url } = check("through-null", "hr");
+    assert.match(report, /nedefinirano ponašanje/);
+    const { captions, shown, problems } = await walk(url, { every: false });
+    assert.deepEqual(problems, []);
+    const found = /Provjera je utvrdila: funkcija je učinila nešto što je u C\+\+-u nedefinirano ponašanje\. Redak 8 sprema broj preko nul-pokazivača/;
+    for (const caption of [captions[0], shown.caption]) assert.match(caption, found);
+  });
+});
+
 // gdb takes a SIGTRAP for a stop of its own; one the learner's code raises
 // ends the run at its line, as it does when the check runs the case.
 describe("the page of a swap that raises SIGTRAP", () => {

@@ -841,9 +841,9 @@ def main_own(arguments):
     recorded["key_steps"] = []
     # The chapter of the exercises the learner writes, from the check's folder.
     recorded["lesson"] = lesson_links("write", os.path.dirname(os.path.abspath(arguments["trace"])))
-    # What the check said of the case: {'expected': {'en': ..., 'hr': ...},
-    # 'said': {...}}, without 'expected' for a run that did not return, which
-    # the first and last steps say.
+    # What the check said of the case, which the first and last steps say:
+    # {'expected': {'en': ..., 'hr': ...}, 'said': {...}}; of a run that did
+    # not return, no 'expected', and 'why' where the report explains it.
     if arguments.get("found"):
         recorded["own"]["found"] = arguments["found"]
     page = os.path.basename(arguments["trace"]).removesuffix(".trace.js")

@@ -633,7 +633,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                             "funkcija je potrošila sve procesorsko vrijeme koje provjera "
                             "dopušta, pa ju je provjera zaustavila (uzrok je obično beskonačna "
                             "petlja)"};
-            keepCase(given, what);
+            keepCase(given, {what, std::nullopt, {}});
             header(inTheCase(what));
         } else if (totalCut) {
             header({"the test cases took more than " + seconds(language_, limits.total) +
@@ -648,7 +648,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                 "funkcija nije završila ni nakon " + seconds(Language::Croatian, limits.perCase) +
                     ", pa ju je provjera zaustavila (uzrok je obično beskonačna "
                     "petlja)"};
-            keepCase(given, what);
+            keepCase(given, {what, std::nullopt, {}});
             header(inTheCase(what));
         }
         caseLines(given);
@@ -707,14 +707,14 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         break;
     case Ending::Signalled: {
         const Signalled told = signalled(result.status);
-        keepCase(given, told.header);
-        header(inTheCase(told.header));
-        caseLines(given);
-        std::cout << signalLine(language_, result.status) << '\n';
         Text said = told.advice;
         if (crash && said.english.empty()) {
             said = crash(result);
         }
+        keepCase(given, {told.header, std::nullopt, said});
+        header(inTheCase(told.header));
+        caseLines(given);
+        std::cout << signalLine(language_, result.status) << '\n';
         if (!said.english.empty()) {
             paragraph(in(language_, said));
         }
@@ -723,23 +723,32 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     case Ending::Undefined: {
         const Text what{"the function did something that C++ leaves undefined",
                         "funkcija je učinila nešto što je u C++-u nedefinirano ponašanje"};
-        keepCase(given, what);
-        header(inTheCase(what));
-        caseLines(given);
-        paragraph(in(language_, undefinedBehaviour(result.undefined)));
+        std::vector<Text> said{undefinedBehaviour(result.undefined)};
         if (!result.mainBegan) {
-            paragraph(in(language_,
-                         {"This happened before main began, in code outside any function, such "
-                          "as a global variable's constructor: the file must hold only the "
-                          "function (and what it needs).",
-                          "To se dogodilo prije nego što je počela funkcija main, u kodu izvan "
-                          "funkcija, primjerice u konstruktoru globalne varijable: datoteka smije "
-                          "sadržavati samo funkciju (i ono što joj treba)."}));
+            said.push_back({"This happened before main began, in code outside any function, such "
+                            "as a global variable's constructor: the file must hold only the "
+                            "function (and what it needs).",
+                            "To se dogodilo prije nego što je počela funkcija main, u kodu izvan "
+                            "funkcija, primjerice u konstruktoru globalne varijable: datoteka "
+                            "smije sadržavati samo funkciju (i ono što joj treba)."});
         }
         if (crash) {
-            if (const Text said = crash(result); !said.english.empty()) {
-                paragraph(in(language_, said));
+            if (Text more = crash(result); !more.english.empty()) {
+                said.push_back(std::move(more));
             }
+        }
+        // The page has one caption for all of it: the paragraphs, each of
+        // whole sentences, follow one another there.
+        Text why;
+        for (const Text& text : said) {
+            why.english += (why.english.empty() ? "" : " ") + text.english;
+            why.croatian += (why.croatian.empty() ? "" : " ") + text.croatian;
+        }
+        keepCase(given, {what, std::nullopt, why});
+        header(inTheCase(what));
+        caseLines(given);
+        for (const Text& text : said) {
+            paragraph(in(language_, text));
         }
         break;
     }
@@ -823,7 +832,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
 
 // The case for the step page, as JSON, which the page's tracer reads;
 // none for a starter, which does nothing yet.
-void Judge::keepCase(const Case& given, const Text& said, const std::optional<Text>& expected) const
+void Judge::keepCase(const Case& given, const Found& found) const
 {
     if (starter_) {
         return;
@@ -832,18 +841,21 @@ void Judge::keepCase(const Case& given, const Text& said, const std::optional<Te
     for (const std::string& argument : lastArguments_) {
         arguments += (arguments.empty() ? "" : ", ") + jsonString(argument);
     }
-    std::string found = "\"said\": " + jsonText(said);
-    if (expected) {
-        found = "\"expected\": " + jsonText(*expected) + ", " + found;
+    std::string told = "\"said\": " + jsonText(found.said);
+    if (found.expected) {
+        told = "\"expected\": " + jsonText(*found.expected) + ", " + told;
+    }
+    if (!found.why.english.empty()) {
+        told += ", \"why\": " + jsonText(found.why);
     }
     std::ofstream kept(driver_.workDir + "/" + exercise_ + ".case", std::ios::binary);
     kept << "{\"arguments\": [" << arguments << "],\n \"call\": " << jsonString(given.call)
-         << ",\n \"before\": " << jsonString(given.before) << ",\n \"found\": {" << found << "}}\n";
+         << ",\n \"before\": " << jsonString(given.before) << ",\n \"found\": {" << told << "}}\n";
 }
 
 int Judge::fail(const Case& given, const Outcome& outcome)
 {
-    keepCase(given, outcome.mistake, outcome.expected);
+    keepCase(given, {outcome.mistake, outcome.expected, {}});
     header({"not solved yet", "još nije riješeno"});
     caseLines(given);
     std::cout << label(language_, Line::After) << outcome.after << '\n'

@@ -12,7 +12,8 @@
 //     {"arguments": ["3", "7"], "call": ..., "before": ...,
 //      "found": {"expected": {"en": ..., "hr": ...}, "said": {"en": ..., "hr": ...}}}
 // where "expected" is the Expected line of a wrong result and "said" its
-// mistake, or, for a run that ended otherwise, the verdict alone.
+// mistake; for a run that ended otherwise, "said" is the verdict, with no
+// "expected", and "why", where the report explains it, the explanation.
 #pragma once
 
 #include "check.hpp"
@@ -61,8 +62,13 @@ private:
     void header(const Text& what) const;
     void caseLines(const Case& given) const;
     void wrote(const Run& run) const;
-    void keepCase(const Case& given, const Text& said,
-                  const std::optional<Text>& expected = std::nullopt) const;
+    // What the report found of a case, for its step page (the file's "found").
+    struct Found {
+        Text said;
+        std::optional<Text> expected;
+        Text why; // none where said is all
+    };
+    void keepCase(const Case& given, const Found& found) const;
 
     std::string exercise_;
     Language language_ = Language::English;
