@@ -1166,10 +1166,13 @@
     }
     // The check's own page says, at its first and last steps, what the
     // case expected and what the check found, as its report says them; of
-    // a run that did not return, what ended it.
+    // a run that did not return, what ended it, and why where the report
+    // says why.
     const found = trace.own?.found;
     if (found && (index === 0 || index === steps.length - 1)) {
       said.push(found.expected ? t.ownCase(code(found.expected[lang]), found.said[lang]) : t.ownEnded(found.said[lang]));
+      // Why, where the report explains it: sentences of the report's own.
+      if (found.why) said.push(found.why[lang]);
     }
     const ask = asking.checked ? question(index) : null;
     return { said, ask };
