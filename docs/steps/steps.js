@@ -151,7 +151,8 @@
       own: (file, call, before) =>
         ["A run of your own file, ", file, ", under gdb, in the test case where the exercise check found a mistake: the call ",
           call, ", with ", before, " before it. The check's own code (driver.cpp) makes the call, in its main; your function runs as you wrote it."],
-      ownCase: (expected, found) => [`The check expected: ${expected}. What it found: ${found}`],
+      ownCase: (expected, found) => ["The check expected: ", expected, `. What it found: ${found}`],
+      ownEnded: (found) => [`What the check found: ${found}.`],
       ownStopped: (stopped) =>
         stopped.steps ? `The run was stopped after ${stopped.steps} steps, and this page shows those: does the function ever end?`
           : stopped.total ? `The run was stopped after ${stopped.total} seconds, and this page shows the steps it took: does the function ever end?`
@@ -304,7 +305,8 @@
       own: (file, call, before) =>
         ["Ovo je izvođenje vaše datoteke ", file, " u gdb-u, u testnom primjeru u kojem je provjera zadataka našla pogrešku: poziv ",
           call, ", a prije poziva ", before, ". Poziv obavlja kod provjere (driver.cpp), u svojoj funkciji main; vaša se funkcija izvodi onako kako ste je napisali."],
-      ownCase: (expected, found) => [`Provjera je očekivala: ${expected}. Našla je: ${found}`],
+      ownCase: (expected, found) => ["Provjera je očekivala: ", expected, `. Našla je: ${found}`],
+      ownEnded: (found) => [`Provjera je utvrdila: ${found}.`],
       ownStopped: (stopped) =>
         stopped.steps ? `Izvođenje je zaustavljeno nakon ${stopped.steps} koraka i ova stranica prikazuje te korake: završava li funkcija ikad?`
           : stopped.total ? `Izvođenje je zaustavljeno nakon ${stopped.total} ${sekundi(stopped.total)} i ova stranica prikazuje korake do tada: završava li funkcija ikad?`
@@ -1163,9 +1165,15 @@
       said.push(t.nextLine(lineName(step.line), lineCode(step.line), code(running.function)));
     }
     // The check's own page says, at its first and last steps, what the
-    // case expected and what the check found, as its report says them.
+    // case expected and what the check found, as its report says them; of
+    // a run that did not return, what ended it, and why where the report
+    // says why.
     const found = trace.own?.found;
-    if (found && (index === 0 || index === steps.length - 1)) said.push(t.ownCase(found.expected[lang], found.said[lang]));
+    if (found && (index === 0 || index === steps.length - 1)) {
+      said.push(found.expected ? t.ownCase(code(found.expected[lang]), found.said[lang]) : t.ownEnded(found.said[lang]));
+      // Why, where the report explains it: sentences of the report's own.
+      if (found.why) said.push(found.why[lang]);
+    }
     const ask = asking.checked ? question(index) : null;
     return { said, ask };
   }

@@ -93,8 +93,15 @@ const variable = (step, frame, name) => step.variables.find((box) => box.frame =
 describe("the page of a swap that loses the first number", () => {
   for (const lang of ["en", "hr"]) {
     test(`in ${lang}: prvi and drugi point to main's two variables, and both hold 7 once the 3 is lost`, async () => {
-      const { seen, names, shown, problems } = await walk(check("first-lost", lang).url);
+      const { seen, captions, names, shown, problems } = await walk(check("first-lost", lang).url);
       assert.deepEqual(problems, []);
+      // The first and the last step say what the check expected and what it
+      // found, as its report says them, in the page's language.
+      const found = lang === "en"
+        ? /The check expected: prvi = 7, drugi = 3\. What it found: The first number, 3, is lost: both are now 7\. .*Keep \*prvi in a helper variable before you write over it\./
+        : /Provjera je očekivala: prvi = 7, drugi = 3\. Našla je: Prvi broj, 3, izgubljen je: oba su broja sada 7\. .*Spremite \*prvi u pomoćnu varijablu prije nego što ga prebrišete\./;
+      for (const at of [0, captions.length - 1]) assert.match(captions[at], found, `step ${at + 1}`);
+      assert.doesNotMatch(captions[1], /expected|očekivala/, "a step between says it again");
       // The check's own code is marked as the check's, and shows the case inside main,
       // each line with its number in driver.cpp.
       assert.deepEqual(shown.checker, [true, false]);
@@ -162,7 +169,20 @@ describe("the page of a swap that never returns", () => {
     const { seen, shown, problems } = await walk(url, { every: false });
     assert.deepEqual(problems, []);
     assert.match(shown.note.join(" "), /The run was stopped after \d+ steps/);
+    // The last step says what ended the case, as the report's verdict does.
+    assert.match(shown.caption, /What the check found: the function did not return within 3 seconds, so the check stopped it \(an endless loop is the usual cause\)\./);
     assert.ok(seen.at(-1).frames.includes("zamijeni"), "the last step is still inside zamijeni");
+  });
+});
+
+describe("the page of a swap that stores through a null pointer", () => {
+  test("in hr: the first and the last step say what the sanitizer found, and why it matters", async () => {
+    const { report, url } = check("through-null", "hr");
+    assert.match(report, /nedefinirano ponašanje/);
+    const { captions, shown, problems } = await walk(url, { every: false });
+    assert.deepEqual(problems, []);
+    const found = /Provjera je utvrdila: funkcija je učinila nešto što je u C\+\+-u nedefinirano ponašanje\. Redak 8 sprema broj preko nul-pokazivača/;
+    for (const caption of [captions[0], shown.caption]) assert.match(caption, found);
   });
 });
 

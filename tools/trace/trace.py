@@ -788,8 +788,22 @@ def time_now():
     return time.monotonic()
 
 
+def read_case(arguments):
+    """The arguments with the case the judge kept, as JSON (judge.hpp): the
+    driver's arguments, the call, the numbers before it, and what the check
+    found."""
+    try:
+        with open(arguments["case"], encoding="utf-8", errors="replace") as kept:
+            case = json.load(kept)
+        return dict(arguments, arguments=case["arguments"], call=case["call"], before=case["before"],
+                    found=case.get("found"))
+    except (OSError, ValueError, KeyError, TypeError) as error:
+        raise gdb.GdbError(f"the check's case file could not be read: {error}") from None
+
+
 def main_own(arguments):
     try:
+        arguments = read_case(arguments)
         recorded = trace_own(arguments)
     except gdb.GdbError as error:
         # Why there is no page, as the check's report says it: the words alone.
@@ -801,8 +815,9 @@ def main_own(arguments):
     recorded["key_steps"] = []
     # The chapter of the exercises the learner writes, from the check's folder.
     recorded["lesson"] = lesson_links("write", os.path.dirname(os.path.abspath(arguments["trace"])))
-    # What the check said of the case, where it hands it over: {'expected':
-    # {'en': ..., 'hr': ...}, 'said': {...}}, which the first and last steps say.
+    # What the check said of the case, which the first and last steps say:
+    # {'expected': {'en': ..., 'hr': ...}, 'said': {...}}; of a run that did
+    # not return, no 'expected', and 'why' where the report explains it.
     if arguments.get("found"):
         recorded["own"]["found"] = arguments["found"]
     page = os.path.basename(arguments["trace"]).removesuffix(".trace.js")

@@ -121,11 +121,19 @@ struct Case {
     std::string before;
 };
 
-// What a case left beside what was expected, and what that most likely means.
+// What a case left beside what was expected, and what that most likely means:
+// the report says them in the learner's language, and the step page, made in
+// both, says the expected values and the mistake beside the steps.
 struct Outcome {
     std::string after;
-    std::string expected;
-    std::string mistake;
+    Text expected;
+    Text mistake;
 };
+
+// A text that reads the same in both languages, such as a line of numbers.
+inline Text both(const std::string& text)
+{
+    return {text, text};
+}
 
 } // namespace check

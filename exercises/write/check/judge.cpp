@@ -114,12 +114,12 @@ struct Signalled {
     Text advice;
 };
 
-Signalled signalled(int signal, const std::string& inThisCase)
+Signalled signalled(int signal)
 {
 #ifdef SIGKILL
     if (signal == SIGKILL) {
-        return {{"the program was killed with SIGKILL before the check was done" + inThisCase,
-                 "program je prekinut signalom SIGKILL prije kraja provjere" + inThisCase},
+        return {{"the program was killed with SIGKILL before the check was done",
+                 "program je prekinut signalom SIGKILL prije kraja provjere"},
                 {"SIGKILL ends a program at once, and no program can catch or ignore it. Either "
                  "the function sent it itself (raise(SIGKILL), or kill with getpid()), or the "
                  "system did, as it does when it runs short of memory. A function must not end "
@@ -132,7 +132,45 @@ Signalled signalled(int signal, const std::string& inThisCase)
 #else
     static_cast<void>(signal); // Windows has no SIGKILL
 #endif
-    return {{"the function crashed" + inThisCase, "funkcija se srušila" + inThisCase}, {}};
+    return {{"the function crashed", "funkcija se srušila"}, {}};
+}
+
+// A verdict's header as the report gives it before the case's lines.
+Text inTheCase(const Text& what)
+{
+    return {what.english + ", in this test case:",
+            what.croatian + ", i to u ovom testnom primjeru:"};
+}
+
+// A text as a JSON string: the spaces kept inside code are plain spaces
+// there, and a line break or any other control character is escaped.
+std::string jsonString(const std::string& text)
+{
+    constexpr std::string_view hex = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == unbroken) {
+            quoted += ' ';
+        } else if (character == '"' || character == '\\') {
+            quoted += '\\';
+            quoted += character;
+        } else if (character == '\n') {
+            quoted += "\\n";
+        } else if (byte < 0x20U) {
+            quoted += "\\u00";
+            quoted += hex[byte >> 4U];
+            quoted += hex[byte & 0xFU];
+        } else {
+            quoted += character;
+        }
+    }
+    return quoted + '"';
+}
+
+std::string jsonText(const Text& text)
+{
+    return "{\"en\": " + jsonString(text.english) + ", \"hr\": " + jsonString(text.croatian) + "}";
 }
 
 // A line cut after its first characters, should it be longer.
@@ -590,13 +628,13 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
             break;
         }
         if (result.ending == Ending::CpuLimit) {
-            keepCase(given);
-            header({"the function used all the CPU time the check allows, so the check stopped it "
-                    "(an endless loop is the usual cause)" +
-                        inThisCase,
-                    "funkcija je potrošila sve procesorsko vrijeme koje provjera dopušta, pa ju je "
-                    "provjera zaustavila (uzrok je obično beskonačna petlja)" +
-                        inThisCase});
+            const Text what{"the function used all the CPU time the check allows, so the check "
+                            "stopped it (an endless loop is the usual cause)",
+                            "funkcija je potrošila sve procesorsko vrijeme koje provjera "
+                            "dopušta, pa ju je provjera zaustavila (uzrok je obično beskonačna "
+                            "petlja)"};
+            keepCase(given, {what, std::nullopt, {}});
+            header(inTheCase(what));
         } else if (totalCut) {
             header({"the test cases took more than " + seconds(language_, limits.total) +
                         " in all, so the check stopped (is the function slow?), here:",
@@ -604,13 +642,14 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                         seconds(language_, limits.total) +
                         ", pa se provjera zaustavila (je li funkcija spora?), i to ovdje:"});
         } else {
-            keepCase(given);
-            header({"the function did not return within " + seconds(language_, limits.perCase) +
-                        ", so the check stopped it (an endless loop is the usual cause)" +
-                        inThisCase,
-                    "funkcija nije završila ni nakon " + seconds(language_, limits.perCase) +
-                        ", pa ju je provjera zaustavila (uzrok je obično beskonačna petlja)" +
-                        inThisCase});
+            const Text what{
+                "the function did not return within " + seconds(Language::English, limits.perCase) +
+                    ", so the check stopped it (an endless loop is the usual cause)",
+                "funkcija nije završila ni nakon " + seconds(Language::Croatian, limits.perCase) +
+                    ", pa ju je provjera zaustavila (uzrok je obično beskonačna "
+                    "petlja)"};
+            keepCase(given, {what, std::nullopt, {}});
+            header(inTheCase(what));
         }
         caseLines(given);
         break;
@@ -667,41 +706,52 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         }
         break;
     case Ending::Signalled: {
-        keepCase(given);
-        const Signalled told = signalled(result.status, inThisCase);
-        header(told.header);
-        caseLines(given);
-        std::cout << signalLine(language_, result.status) << '\n';
+        const Signalled told = signalled(result.status);
         Text said = told.advice;
         if (crash && said.english.empty()) {
             said = crash(result);
         }
+        keepCase(given, {told.header, std::nullopt, said});
+        header(inTheCase(told.header));
+        caseLines(given);
+        std::cout << signalLine(language_, result.status) << '\n';
         if (!said.english.empty()) {
             paragraph(in(language_, said));
         }
         break;
     }
-    case Ending::Undefined:
-        keepCase(given);
-        header({"the function did something that C++ leaves undefined" + inThisCase,
-                "funkcija je učinila nešto što je u C++-u nedefinirano ponašanje" + inThisCase});
-        caseLines(given);
-        paragraph(in(language_, undefinedBehaviour(result.undefined)));
+    case Ending::Undefined: {
+        const Text what{"the function did something that C++ leaves undefined",
+                        "funkcija je učinila nešto što je u C++-u nedefinirano ponašanje"};
+        std::vector<Text> said{undefinedBehaviour(result.undefined)};
         if (!result.mainBegan) {
-            paragraph(in(language_,
-                         {"This happened before main began, in code outside any function, such "
-                          "as a global variable's constructor: the file must hold only the "
-                          "function (and what it needs).",
-                          "To se dogodilo prije nego što je počela funkcija main, u kodu izvan "
-                          "funkcija, primjerice u konstruktoru globalne varijable: datoteka smije "
-                          "sadržavati samo funkciju (i ono što joj treba)."}));
+            said.push_back({"This happened before main began, in code outside any function, such "
+                            "as a global variable's constructor: the file must hold only the "
+                            "function (and what it needs).",
+                            "To se dogodilo prije nego što je počela funkcija main, u kodu izvan "
+                            "funkcija, primjerice u konstruktoru globalne varijable: datoteka "
+                            "smije sadržavati samo funkciju (i ono što joj treba)."});
         }
         if (crash) {
-            if (const Text said = crash(result); !said.english.empty()) {
-                paragraph(in(language_, said));
+            if (Text more = crash(result); !more.english.empty()) {
+                said.push_back(std::move(more));
             }
         }
+        // The page has one caption for all of it: the paragraphs, each of
+        // whole sentences, follow one another there.
+        Text why;
+        for (const Text& text : said) {
+            why.english += (why.english.empty() ? "" : " ") + text.english;
+            why.croatian += (why.croatian.empty() ? "" : " ") + text.croatian;
+        }
+        keepCase(given, {what, std::nullopt, why});
+        header(inTheCase(what));
+        caseLines(given);
+        for (const Text& text : said) {
+            paragraph(in(language_, text));
+        }
         break;
+    }
     case Ending::ParentKilled:
         header({"the function killed the process that started it, so the check ended the "
                 "function and everything it had started (does it call kill with getppid()?)" +
@@ -780,27 +830,37 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     return std::nullopt;
 }
 
-// The case for the step page; none for a starter, which does nothing yet.
-void Judge::keepCase(const Case& given) const
+// The case for the step page, as JSON, which the page's tracer reads;
+// none for a starter, which does nothing yet.
+void Judge::keepCase(const Case& given, const Found& found) const
 {
     if (starter_) {
         return;
     }
-    std::ofstream kept(driver_.workDir + "/" + exercise_ + ".case", std::ios::binary);
-    for (std::size_t index = 0; index < lastArguments_.size(); ++index) {
-        kept << (index == 0 ? "" : " ") << lastArguments_[index];
+    std::string arguments;
+    for (const std::string& argument : lastArguments_) {
+        arguments += (arguments.empty() ? "" : ", ") + jsonString(argument);
     }
-    kept << '\n' << given.call << '\n' << given.before << '\n';
+    std::string told = "\"said\": " + jsonText(found.said);
+    if (found.expected) {
+        told = "\"expected\": " + jsonText(*found.expected) + ", " + told;
+    }
+    if (!found.why.english.empty()) {
+        told += ", \"why\": " + jsonText(found.why);
+    }
+    std::ofstream kept(driver_.workDir + "/" + exercise_ + ".case", std::ios::binary);
+    kept << "{\"arguments\": [" << arguments << "],\n \"call\": " << jsonString(given.call)
+         << ",\n \"before\": " << jsonString(given.before) << ",\n \"found\": {" << told << "}}\n";
 }
 
 int Judge::fail(const Case& given, const Outcome& outcome)
 {
-    keepCase(given);
+    keepCase(given, {outcome.mistake, outcome.expected, {}});
     header({"not solved yet", "još nije riješeno"});
     caseLines(given);
     std::cout << label(language_, Line::After) << outcome.after << '\n'
-              << label(language_, Line::Expected) << outcome.expected << '\n';
-    paragraph(outcome.mistake);
+              << label(language_, Line::Expected) << in(language_, outcome.expected) << '\n';
+    paragraph(in(language_, outcome.mistake));
     wrote(last_);
     return 1;
 }

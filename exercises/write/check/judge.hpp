@@ -6,8 +6,14 @@
 // and why. It ends with status 0 when solved, 1 when not, and 2 when the
 // driver could not be started at all. The case that went wrong, when the
 // function returned a wrong result, crashed or did not end, is kept in
-// <work dir>/<exercise>.case for check.cmake's step page: the driver's
-// arguments, the call and the numbers before it, a line each.
+// <work dir>/<exercise>.case for check.cmake's step page, as JSON: the
+// driver's arguments, the call, the numbers before it, and what the report
+// found, in both languages, for the page to say beside the steps:
+//     {"arguments": ["3", "7"], "call": ..., "before": ...,
+//      "found": {"expected": {"en": ..., "hr": ...}, "said": {"en": ..., "hr": ...}}}
+// where "expected" is the Expected line of a wrong result and "said" its
+// mistake; for a run that ended otherwise, "said" is the verdict, with no
+// "expected", and "why", where the report explains it, the explanation.
 #pragma once
 
 #include "check.hpp"
@@ -56,7 +62,13 @@ private:
     void header(const Text& what) const;
     void caseLines(const Case& given) const;
     void wrote(const Run& run) const;
-    void keepCase(const Case& given) const;
+    // What the report found of a case, for its step page (the file's "found").
+    struct Found {
+        Text said;
+        std::optional<Text> expected;
+        Text why; // none where said is all
+    };
+    void keepCase(const Case& given, const Found& found) const;
 
     std::string exercise_;
     Language language_ = Language::English;

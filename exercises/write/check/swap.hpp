@@ -119,9 +119,8 @@ inline int checkTwo(Judge& judge, const Swap& swap, std::int32_t first, std::int
     if (prvi == second && drugi == first) {
         return 0;
     }
-    return judge.fail(given, {pair(prvi, drugi), pair(second, first),
-                              in(judge.language(),
-                                 mistakeOf(swap, judge.starter(), first, second, prvi, drugi))});
+    return judge.fail(given, {pair(prvi, drugi), both(pair(second, first)),
+                              mistakeOf(swap, judge.starter(), first, second, prvi, drugi)});
 }
 
 // Swaps a variable with itself: it must keep its number.
@@ -149,7 +148,7 @@ inline int checkSame(Judge& judge, const Swap& swap, std::int32_t number)
             " ne uspijeva kad "
             "oba parametra upućuju na istu varijablu: već prvi korak mijenja tu jedinu "
             "varijablu. Upotrijebite pomoćnu varijablu."};
-    return judge.fail(given, {"broj = " + now, given.before, in(judge.language(), mistake)});
+    return judge.fail(given, {"broj = " + now, both(given.before), mistake});
 }
 
 // Every case of a swap, in order; the status of the first that goes wrong.

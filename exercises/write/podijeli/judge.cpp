@@ -16,7 +16,6 @@
 
 namespace {
 
-using check::Language;
 using check::Text;
 
 // The numbers the caller's variables hold before each call: no case's
@@ -68,10 +67,10 @@ check::Case caseOf(const Division& division)
             variables(division, kolicnikBefore, ostatakBefore)};
 }
 
-std::string outcome(Language language, bool returned, const std::string& variablesText)
+Text outcome(bool returned, const std::string& variablesText)
 {
-    return check::in(language, Text{"returned ", "vraćeno "}) + (returned ? "true" : "false") +
-           "; " + variablesText;
+    const std::string rest = std::string(returned ? "true" : "false") + "; " + variablesText;
+    return {"returned " + rest, "vraćeno " + rest};
 }
 
 // What a call that should have failed, but crashed or returned true, most
@@ -345,9 +344,8 @@ int checkDivision(check::Judge& judge, const Division& division)
     }
     return judge.fail(
         given,
-        {outcome(judge.language(), returned, variables(division, kolicnik, ostatak)),
-         outcome(judge.language(), !fails, variables(division, expectedKolicnik, expectedOstatak)),
-         check::in(judge.language(), mistake)});
+        {check::in(judge.language(), outcome(returned, variables(division, kolicnik, ostatak))),
+         outcome(!fails, variables(division, expectedKolicnik, expectedOstatak)), mistake});
 }
 
 } // namespace
