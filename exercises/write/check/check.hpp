@@ -63,12 +63,17 @@ inline void writeLine(std::string line)
     std::cout << line << '\n';
 }
 
-// Writes start, then text, its lines broken between words before column 80,
-// each after the first begun with indent.
-inline void wrapped(std::string_view start, std::string_view text, std::string_view indent)
+// What a wrapped text's first line and each line after it begin with.
+struct Margins {
+    std::string_view first;
+    std::string_view rest;
+};
+
+// Writes text, its lines broken between words before column 80.
+inline void wrapped(std::string_view text, Margins margins)
 {
     constexpr std::size_t lineWidth = 79;
-    std::string line(start);
+    std::string line(margins.first);
     bool bare = true; // no word yet on this line
     while (!text.empty()) {
         const std::size_t end = text.find(' ');
@@ -76,7 +81,7 @@ inline void wrapped(std::string_view start, std::string_view text, std::string_v
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!bare && width(line) + 1 + width(word) > lineWidth) {
             writeLine(line);
-            line = indent;
+            line = margins.rest;
             bare = true;
         }
         if (!bare) {
@@ -91,7 +96,7 @@ inline void wrapped(std::string_view start, std::string_view text, std::string_v
 // Writes a paragraph indented by four spaces.
 inline void paragraph(std::string_view text)
 {
-    wrapped("    ", text, "    ");
+    wrapped(text, {"    ", "    "});
 }
 
 // The lines of a diagnosis, their labels padded by hand to one width in

@@ -526,7 +526,8 @@ Judge::Judge(std::string exercise, int argc, char** argv)
 // The verdict, after the file's name, its later lines flush left.
 void Judge::header(const Text& what) const
 {
-    wrapped(exercise_ + ".cpp: ", in(language_, what), "");
+    const std::string start = exercise_ + ".cpp: ";
+    wrapped(in(language_, what), {start, ""});
 }
 
 void Judge::caseLines(const Case& given) const
@@ -584,6 +585,108 @@ void Judge::wrote(const Run& run) const
     }
 }
 
+// A case the check stopped, at its deadline or at the CPU limit.
+void Judge::stoppedCase(const Case& given, const Run& result, bool totalCut) const
+{
+    const Limits& limits = driver_.limits;
+    // Where the cases' total time ran out first, main not begun says nothing.
+    const bool cutShort = result.ending == Ending::Deadline && totalCut;
+    if (!(result.mainBegan || cutShort)) {
+        // Nothing of the learner's function ran, so no step page.
+        header({"the program did not reach its main within " + seconds(language_, limits.perCase) +
+                    ", so the check stopped it",
+                "program ni nakon " + seconds(language_, limits.perCase) +
+                    " nije došao do funkcije main, pa ga je provjera zaustavila"});
+        paragraph(
+            in(language_, {"Some code outside any function never ends, such as a global "
+                           "variable's constructor: the checker has its own main, which calls "
+                           "your function, so the file must hold only the function (and what it "
+                           "needs).",
+                           "Neki se kod izvan funkcija izvodi beskonačno, primjerice konstruktor "
+                           "globalne varijable: provjera ima vlastitu funkciju main, koja poziva "
+                           "vašu funkciju, pa datoteka smije sadržavati samo funkciju (i ono što "
+                           "joj treba)."}));
+        return;
+    }
+    if (result.ending == Ending::CpuLimit) {
+        const Text what{"the function used all the CPU time the check allows, so the check "
+                        "stopped it (an endless loop is the usual cause)",
+                        "funkcija je potrošila sve procesorsko vrijeme koje provjera "
+                        "dopušta, pa ju je provjera zaustavila (uzrok je obično beskonačna "
+                        "petlja)"};
+        keepCase(given, {what, std::nullopt, {}});
+        header(inTheCase(what));
+    } else if (totalCut) {
+        header({"the test cases took more than " + seconds(language_, limits.total) +
+                    " in all, so the check stopped (is the function slow?), here:",
+                "testni primjeri trajali su ukupno više od " + seconds(language_, limits.total) +
+                    ", pa se provjera zaustavila (je li funkcija spora?), i to ovdje:"});
+    } else {
+        const Text what{
+            "the function did not return within " + seconds(Language::English, limits.perCase) +
+                ", so the check stopped it (an endless loop is the usual cause)",
+            "funkcija nije završila ni nakon " + seconds(Language::Croatian, limits.perCase) +
+                ", pa ju je provjera zaustavila (uzrok je obično beskonačna "
+                "petlja)"};
+        keepCase(given, {what, std::nullopt, {}});
+        header(inTheCase(what));
+    }
+    caseLines(given);
+}
+
+// A case a signal ended: the signal, and what most likely sent it.
+void Judge::signalledCase(const Case& given, const Run& result,
+                          const std::function<Text(const Run&)>& crash) const
+{
+    const Signalled told = signalled(result.status);
+    Text said = told.advice;
+    if (crash && said.english.empty()) {
+        said = crash(result);
+    }
+    keepCase(given, {told.header, std::nullopt, said});
+    header(inTheCase(told.header));
+    caseLines(given);
+    std::cout << signalLine(language_, result.status) << '\n';
+    if (!said.english.empty()) {
+        paragraph(in(language_, said));
+    }
+}
+
+// A case the sanitizers stopped: what it did, on which line.
+void Judge::undefinedCase(const Case& given, const Run& result,
+                          const std::function<Text(const Run&)>& crash) const
+{
+    const Text what{"the function did something that C++ leaves undefined",
+                    "funkcija je učinila nešto što je u C++-u nedefinirano ponašanje"};
+    std::vector<Text> said{undefinedBehaviour(result.undefined)};
+    if (!result.mainBegan) {
+        said.push_back({"This happened before main began, in code outside any function, such "
+                        "as a global variable's constructor: the file must hold only the "
+                        "function (and what it needs).",
+                        "To se dogodilo prije nego što je počela funkcija main, u kodu izvan "
+                        "funkcija, primjerice u konstruktoru globalne varijable: datoteka "
+                        "smije sadržavati samo funkciju (i ono što joj treba)."});
+    }
+    if (crash) {
+        if (Text more = crash(result); !more.english.empty()) {
+            said.push_back(std::move(more));
+        }
+    }
+    // The page has one caption for all of it: the paragraphs, each of
+    // whole sentences, follow one another there.
+    Text why;
+    for (const Text& text : said) {
+        why.english += (why.english.empty() ? "" : " ") + text.english;
+        why.croatian += (why.croatian.empty() ? "" : " ") + text.croatian;
+    }
+    keepCase(given, {what, std::nullopt, why});
+    header(inTheCase(what));
+    caseLines(given);
+    for (const Text& text : said) {
+        paragraph(in(language_, text));
+    }
+}
+
 std::optional<std::string> Judge::run(const Case& given, const std::vector<std::int32_t>& numbers,
                                       const std::function<Text(const Run&)>& crash)
 {
@@ -610,48 +713,7 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         break;
     case Ending::Deadline:
     case Ending::CpuLimit:
-        if (!result.mainBegan && !(result.ending == Ending::Deadline && totalCut)) {
-            // Nothing of the learner's function ran, so no step page.
-            header({"the program did not reach its main within " +
-                        seconds(language_, limits.perCase) + ", so the check stopped it",
-                    "program ni nakon " + seconds(language_, limits.perCase) +
-                        " nije došao do funkcije main, pa ga je provjera zaustavila"});
-            paragraph(in(language_,
-                         {"Some code outside any function never ends, such as a global "
-                          "variable's constructor: the checker has its own main, which calls "
-                          "your function, so the file must hold only the function (and what it "
-                          "needs).",
-                          "Neki se kod izvan funkcija izvodi beskonačno, primjerice konstruktor "
-                          "globalne varijable: provjera ima vlastitu funkciju main, koja poziva "
-                          "vašu funkciju, pa datoteka smije sadržavati samo funkciju (i ono što "
-                          "joj treba)."}));
-            break;
-        }
-        if (result.ending == Ending::CpuLimit) {
-            const Text what{"the function used all the CPU time the check allows, so the check "
-                            "stopped it (an endless loop is the usual cause)",
-                            "funkcija je potrošila sve procesorsko vrijeme koje provjera "
-                            "dopušta, pa ju je provjera zaustavila (uzrok je obično beskonačna "
-                            "petlja)"};
-            keepCase(given, {what, std::nullopt, {}});
-            header(inTheCase(what));
-        } else if (totalCut) {
-            header({"the test cases took more than " + seconds(language_, limits.total) +
-                        " in all, so the check stopped (is the function slow?), here:",
-                    "testni primjeri trajali su ukupno više od " +
-                        seconds(language_, limits.total) +
-                        ", pa se provjera zaustavila (je li funkcija spora?), i to ovdje:"});
-        } else {
-            const Text what{
-                "the function did not return within " + seconds(Language::English, limits.perCase) +
-                    ", so the check stopped it (an endless loop is the usual cause)",
-                "funkcija nije završila ni nakon " + seconds(Language::Croatian, limits.perCase) +
-                    ", pa ju je provjera zaustavila (uzrok je obično beskonačna "
-                    "petlja)"};
-            keepCase(given, {what, std::nullopt, {}});
-            header(inTheCase(what));
-        }
-        caseLines(given);
+        stoppedCase(given, result, totalCut);
         break;
     case Ending::OutputLimit:
         header({"the function wrote more than " + mebibytes(limits.outputBytes) +
@@ -705,53 +767,12 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
             caseLines(given);
         }
         break;
-    case Ending::Signalled: {
-        const Signalled told = signalled(result.status);
-        Text said = told.advice;
-        if (crash && said.english.empty()) {
-            said = crash(result);
-        }
-        keepCase(given, {told.header, std::nullopt, said});
-        header(inTheCase(told.header));
-        caseLines(given);
-        std::cout << signalLine(language_, result.status) << '\n';
-        if (!said.english.empty()) {
-            paragraph(in(language_, said));
-        }
+    case Ending::Signalled:
+        signalledCase(given, result, crash);
         break;
-    }
-    case Ending::Undefined: {
-        const Text what{"the function did something that C++ leaves undefined",
-                        "funkcija je učinila nešto što je u C++-u nedefinirano ponašanje"};
-        std::vector<Text> said{undefinedBehaviour(result.undefined)};
-        if (!result.mainBegan) {
-            said.push_back({"This happened before main began, in code outside any function, such "
-                            "as a global variable's constructor: the file must hold only the "
-                            "function (and what it needs).",
-                            "To se dogodilo prije nego što je počela funkcija main, u kodu izvan "
-                            "funkcija, primjerice u konstruktoru globalne varijable: datoteka "
-                            "smije sadržavati samo funkciju (i ono što joj treba)."});
-        }
-        if (crash) {
-            if (Text more = crash(result); !more.english.empty()) {
-                said.push_back(std::move(more));
-            }
-        }
-        // The page has one caption for all of it: the paragraphs, each of
-        // whole sentences, follow one another there.
-        Text why;
-        for (const Text& text : said) {
-            why.english += (why.english.empty() ? "" : " ") + text.english;
-            why.croatian += (why.croatian.empty() ? "" : " ") + text.croatian;
-        }
-        keepCase(given, {what, std::nullopt, why});
-        header(inTheCase(what));
-        caseLines(given);
-        for (const Text& text : said) {
-            paragraph(in(language_, text));
-        }
+    case Ending::Undefined:
+        undefinedCase(given, result, crash);
         break;
-    }
     case Ending::ParentKilled:
         header({"the function killed the process that started it, so the check ended the "
                 "function and everything it had started (does it call kill with getppid()?)" +

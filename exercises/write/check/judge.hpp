@@ -62,6 +62,11 @@ private:
     void header(const Text& what) const;
     void caseLines(const Case& given) const;
     void wrote(const Run& run) const;
+    void stoppedCase(const Case& given, const Run& result, bool totalCut) const;
+    void signalledCase(const Case& given, const Run& result,
+                       const std::function<Text(const Run&)>& crash) const;
+    void undefinedCase(const Case& given, const Run& result,
+                       const std::function<Text(const Run&)>& crash) const;
     // What the report found of a case, for its step page (the file's "found").
     struct Found {
         Text said;
