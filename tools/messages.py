@@ -157,9 +157,12 @@ def rendered_by_cmake(cmake, language):
         return output.read_text(encoding="utf-8")
 
 
-def transcripts():
+def load():
+    return json.loads(CATALOGUE.read_text(encoding="utf-8"))
+
+
+def transcripts(catalogue):
     """(the catalogue's problems, {path: text} of the transcripts, made only where there are none)."""
-    catalogue = json.loads(CATALOGUE.read_text(encoding="utf-8"))
     found = problems(catalogue)
     if found:
         return found, {}
@@ -174,8 +177,8 @@ def main():
               "python3 tools/messages.py --check [--cmake <cmake>]", file=sys.stderr)
         return 2
     cmake = arguments[arguments.index("--cmake") + 1] if "--cmake" in arguments else None
-    found, made = transcripts()
-    catalogue = json.loads(CATALOGUE.read_text(encoding="utf-8"))
+    catalogue = load()
+    found, made = transcripts(catalogue)
     for language in LANGUAGES if cmake and not found else ():
         if rendered_by_cmake(cmake, language) != body(catalogue, language):
             found.append(f"CMake renders the {language} messages otherwise than this does")

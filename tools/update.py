@@ -134,7 +134,7 @@ def make_session(made, work, given):
 
 
 def make_messages(made):
-    found, transcripts = messages.transcripts()
+    found, transcripts = messages.transcripts(messages.load())
     if found:
         raise Problem("exercises/messages.json:" + "".join(f"\n  {problem}" for problem in found))
     for path, text in transcripts.items():
