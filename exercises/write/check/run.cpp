@@ -516,6 +516,51 @@ runner::Limits fenceOf(const Limits& limits, std::chrono::milliseconds deadline)
     return fence;
 }
 
+// The driver as nobody runs it: a copy in a folder of the system's temporary
+// one, which nobody may enter, where the build folder may lie in one it may
+// not (a home folder, one mktemp -d made). AddressSanitizer's symbolizer is
+// a process of the case's own, and reads the program by its path to name
+// the learner's line. The copy is removed when the judge ends; where it
+// cannot be made, the driver itself is run.
+class NobodysCopy {
+public:
+    explicit NobodysCopy(const std::string& program)
+    {
+        std::error_code failed;
+        std::string pattern =
+            (std::filesystem::temp_directory_path(failed) / "pokazivac-driver-XXXXXX").string();
+        if (failed || mkdtemp(pattern.data()) == nullptr) {
+            return;
+        }
+        folder_ = pattern;
+        const std::string path = folder_ + "/" + std::filesystem::path(program).filename().string();
+        if (chmod(folder_.c_str(), 0755) == 0 &&
+            std::filesystem::copy_file(program, path, failed) && chmod(path.c_str(), 0755) == 0) {
+            path_ = path;
+        }
+    }
+    NobodysCopy(const NobodysCopy&) = delete;
+    NobodysCopy(NobodysCopy&&) = delete;
+    NobodysCopy& operator=(const NobodysCopy&) = delete;
+    NobodysCopy& operator=(NobodysCopy&&) = delete;
+    ~NobodysCopy()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    [[nodiscard]] const std::string& path() const { return path_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+};
+
+std::string programForNobody(const std::string& program)
+{
+    static const NobodysCopy copy(program);
+    return copy.path().empty() ? program : copy.path();
+}
+
 Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
               std::chrono::milliseconds deadline)
 {
@@ -550,7 +595,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     nonBlocking(report[0]);
 
     runner::Command command;
-    command.arguments = {driver.program, "3"};
+    command.arguments = {asNobody ? programForNobody(driver.program) : driver.program, "3"};
     command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
     command.descriptors = {input, out, err, report[1]};
     command.environment = driverEnvironment(driver.limits.memoryBytes);
