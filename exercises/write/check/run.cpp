@@ -533,10 +533,12 @@ public:
             return;
         }
         folder_ = pattern;
-        const std::string path = folder_ + "/" + std::filesystem::path(program).filename().string();
+        const std::string copied =
+            folder_ + "/" + std::filesystem::path(program).filename().string();
         if (chmod(folder_.c_str(), 0755) == 0 &&
-            std::filesystem::copy_file(program, path, failed) && chmod(path.c_str(), 0755) == 0) {
-            path_ = path;
+            std::filesystem::copy_file(program, copied, failed) &&
+            chmod(copied.c_str(), 0755) == 0) {
+            path_ = copied;
         }
     }
     NobodysCopy(const NobodysCopy&) = delete;
