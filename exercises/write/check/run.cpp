@@ -516,15 +516,17 @@ runner::Limits fenceOf(const Limits& limits, std::chrono::milliseconds deadline)
     return fence;
 }
 
-// The driver as nobody runs it: a copy in a folder of the system's temporary
-// one, which nobody may enter, where the build folder may lie in one it may
-// not (a home folder, one mktemp -d made). AddressSanitizer's symbolizer is
-// a process of the case's own, and reads the program by its path to name
-// the learner's line. The copy is removed when the judge ends; where it
-// cannot be made, the driver itself is run.
-class NobodysCopy {
+// The driver as nobody runs it: a hard link in a folder of the system's
+// temporary one, which nobody may enter, where the build folder may lie in
+// one it may not (a home folder, one mktemp -d made). AddressSanitizer's
+// symbolizer is a process of the case's own, and reads the program by its
+// path to name the learner's line. A link, not a copy, is the driver itself:
+// a driver that may not be run, or is being written, is told as such. The
+// link is removed when the judge ends; where it cannot be made (another
+// drive), the driver is run by its own path.
+class NobodysLink {
 public:
-    explicit NobodysCopy(const std::string& program)
+    explicit NobodysLink(const std::string& program)
     {
         std::error_code failed;
         std::string pattern =
@@ -533,19 +535,17 @@ public:
             return;
         }
         folder_ = pattern;
-        const std::string copied =
+        const std::string linked =
             folder_ + "/" + std::filesystem::path(program).filename().string();
-        if (chmod(folder_.c_str(), 0755) == 0 &&
-            std::filesystem::copy_file(program, copied, failed) &&
-            chmod(copied.c_str(), 0755) == 0) {
-            path_ = copied;
+        if (chmod(folder_.c_str(), 0755) == 0 && link(program.c_str(), linked.c_str()) == 0) {
+            path_ = linked;
         }
     }
-    NobodysCopy(const NobodysCopy&) = delete;
-    NobodysCopy(NobodysCopy&&) = delete;
-    NobodysCopy& operator=(const NobodysCopy&) = delete;
-    NobodysCopy& operator=(NobodysCopy&&) = delete;
-    ~NobodysCopy()
+    NobodysLink(const NobodysLink&) = delete;
+    NobodysLink(NobodysLink&&) = delete;
+    NobodysLink& operator=(const NobodysLink&) = delete;
+    NobodysLink& operator=(NobodysLink&&) = delete;
+    ~NobodysLink()
     {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -559,8 +559,8 @@ private:
 
 std::string programForNobody(const std::string& program)
 {
-    static const NobodysCopy copy(program);
-    return copy.path().empty() ? program : copy.path();
+    static const NobodysLink linked(program);
+    return linked.path().empty() ? program : linked.path();
 }
 
 Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
