@@ -10,14 +10,12 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -625,15 +623,22 @@ std::uint64_t residentBytes()
         if (pages >> size >> resident) {
             bytes += resident * pageBytes;
         }
-        std::error_code error;
-        for (std::filesystem::directory_iterator task(process + "/task", error), end;
-             !error && task != end; task.increment(error)) {
-            std::ifstream list(task->path() / "children");
+        DIR* tasks = opendir((process + "/task").c_str());
+        if (tasks == nullptr) {
+            continue;
+        }
+        while (const dirent* task = readdir(tasks)) {
+            const std::string name = static_cast<const char*>(task->d_name);
+            if (name.front() == '.') {
+                continue;
+            }
+            std::ifstream list(process + "/task/" + name + "/children");
             pid_t child = 0;
             while (list >> child) {
                 processes.push_back(child);
             }
         }
+        closedir(tasks);
     }
 #endif
     return bytes;
