@@ -34,20 +34,21 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <filesystem>
+#include <system_error>
+#else
 #include "runner.hpp"
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -534,9 +535,16 @@ int runLimited(const std::vector<std::string>& command, std::uint64_t memory, Me
 // This program's own path, for gdb to start the traced case through.
 std::string self(const std::string& given)
 {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::absolute(given, error).string() : path.string();
+    std::array<char, 4096> path{};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+        return {path.data(), static_cast<std::size_t>(length)};
+    }
+    if (!given.empty() && given.front() == '/') {
+        return given;
+    }
+    return getcwd(path.data(), path.size()) != nullptr ? std::string(path.data()) + "/" + given
+                                                        : given;
 }
 
 // The text as one word of a POSIX shell's command line.
