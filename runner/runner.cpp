@@ -49,6 +49,10 @@ extern "C" void askedToEnd(int signal)
     endedBy = signal;
 }
 
+// What the caller of catchEndingSignals removes before such an ending.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set once, by catchEndingSignals
+void (*cleanUpOnEnding)() = nullptr;
+
 // The tasks (processes and threads) of a user now: RLIMIT_NPROC counts
 // them all, so a child's limit is that many and a few more. Where /proc
 // cannot say, none is counted and the limit is only the few.
@@ -363,6 +367,9 @@ void endAll(pid_t group)
 [[noreturn]] void endAsAsked(pid_t group)
 {
     endAll(group);
+    if (cleanUpOnEnding != nullptr) {
+        cleanUpOnEnding();
+    }
     const int signal = endedBy;
     static_cast<void>(std::signal(signal, SIG_DFL));
     static_cast<void>(std::raise(signal));
@@ -500,8 +507,9 @@ void becomeSubreaper()
 #endif
 }
 
-void catchEndingSignals()
+void catchEndingSignals(void (*cleanUp)())
 {
+    cleanUpOnEnding = cleanUp;
     struct sigaction action {};
     action.sa_handler = askedToEnd; // NOLINT(cppcoreguidelines-pro-type-union-access)
     sigemptyset(&action.sa_mask);

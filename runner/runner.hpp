@@ -87,8 +87,9 @@ Ended wait(const Child& child, std::chrono::milliseconds deadline,
 void becomeSubreaper();
 
 // Catches SIGINT, SIGTERM and SIGHUP (Ctrl-C, a closed terminal), so that
-// wait ends the child's processes before this process ends.
-void catchEndingSignals();
+// wait ends the child's processes before this process ends; and then calls
+// cleanUp, where it is given, as no destructor runs when a signal ends it.
+void catchEndingSignals(void (*cleanUp)() = nullptr);
 
 // Whether this process can become the user nobody: root in the system's
 // own user namespace can, but root in a namespace of its own (unshare -r,

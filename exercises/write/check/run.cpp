@@ -534,10 +534,10 @@ public:
         if (failed || mkdtemp(pattern.data()) == nullptr) {
             return;
         }
-        folder_ = pattern;
+        folder() = pattern;
         const std::string linked =
-            folder_ + "/" + std::filesystem::path(program).filename().string();
-        if (chmod(folder_.c_str(), 0755) == 0 && link(program.c_str(), linked.c_str()) == 0) {
+            pattern + "/" + std::filesystem::path(program).filename().string();
+        if (chmod(pattern.c_str(), 0755) == 0 && link(program.c_str(), linked.c_str()) == 0) {
             path_ = linked;
         }
     }
@@ -545,15 +545,27 @@ public:
     NobodysLink(NobodysLink&&) = delete;
     NobodysLink& operator=(const NobodysLink&) = delete;
     NobodysLink& operator=(NobodysLink&&) = delete;
-    ~NobodysLink()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    ~NobodysLink() { removeFolder(); }
     [[nodiscard]] const std::string& path() const { return path_; }
 
+    // Also called when Ctrl-C or another ending signal ends the judge, which
+    // runs no destructor.
+    static void removeFolder()
+    {
+        if (!folder().empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder(), ignored);
+        }
+    }
+
 private:
-    std::string folder_;
+    // A judge makes one link, so its folder is the judge's own.
+    static std::string& folder()
+    {
+        static std::string made;
+        return made;
+    }
+
     std::string path_;
 };
 
@@ -569,7 +581,7 @@ Run runFenced(const Driver& driver, const std::vector<std::string>& arguments,
     static const bool asNobody = runner::canBecomeNobody();
     static const bool prepared = [] {
         runner::becomeSubreaper();
-        runner::catchEndingSignals();
+        runner::catchEndingSignals(NobodysLink::removeFolder);
         return true;
     }();
     static_cast<void>(prepared);
