@@ -50,7 +50,7 @@ extern "C" void askedToEnd(int signal)
 }
 
 // What the caller of catchEndingSignals removes before such an ending.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set once, by catchEndingSignals
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set once, at the start
 void (*cleanUpOnEnding)() = nullptr;
 
 // The tasks (processes and threads) of a user now: RLIMIT_NPROC counts

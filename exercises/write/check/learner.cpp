@@ -544,7 +544,7 @@ std::string self(const std::string& given)
         return given;
     }
     return getcwd(path.data(), path.size()) != nullptr ? std::string(path.data()) + "/" + given
-                                                        : given;
+                                                       : given;
 }
 
 // The text as one word of a POSIX shell's command line.
