@@ -640,7 +640,9 @@ std::uint64_t residentBytes()
             if (name.front() == '.') {
                 continue;
             }
-            std::ifstream list(process + "/task/" + name + "/children");
+            std::string children = process;
+            children.append("/task/").append(name).append("/children");
+            std::ifstream list(children);
             pid_t child = 0;
             while (list >> child) {
                 processes.push_back(child);
