@@ -274,6 +274,9 @@ check_case(trace_edges_more
     zamijeni zamijeni.raises-sigtrap.cpp "SIGTRAP, a trap" "Step by step: file:///"
     zamijeniReferencama zamijeniReferencama.constructor-loops.cpp
         "the program did not reach its main within 3 seconds" NOT "Step by step")
+# A signal in a thread the function started: the page shows that thread's line.
+check_case(trace_signal_in_thread
+    zamijeni zamijeni.aborts-in-thread.cpp "SIGABRT" "Step by step: file:///" NOT "IndexError")
 check_case(undefined_before_main
     zamijeni zamijeni.constructor-crashes.cpp "stores a number through a null pointer"
         "This happened before main began" NOT "Traceback")

@@ -170,7 +170,7 @@ def record_step(source, output_path, newest=None, where=None):
         })
     # The output so far: a file's lines, or what a recorder of the output gives.
     output = output_path() if callable(output_path) else lines_of(output_path)
-    return {"line": frames[-1]["line"], "frames": frames, "output": output}
+    return {"line": frames[-1]["line"] if frames else None, "frames": frames, "output": output}
 
 
 def stop_signal(event):
@@ -744,7 +744,16 @@ def trace_own(arguments):
                 # Interrupted by the deadline: the line never finished.
                 stopped = {"seconds": OWN_STEP_SECONDS}
             elif signals and alive():
-                steps.append(dict(record_step(sources, recorder.count, depth() - start + 1, where),
+                # A signal in a thread the function started stops that thread,
+                # whose stack does not reach the call: the step shows the
+                # thread that made the call, on the line it is waiting at.
+                if depth() < start:
+                    for thread in gdb.selected_inferior().threads():
+                        thread.switch()
+                        if depth() >= start:
+                            break
+                newest = depth() - start + 1
+                steps.append(dict(record_step(sources, recorder.count, newest if newest > 0 else None, where),
                                   **signals[0]))
                 steps.append({"line": None, "frames": [], "output": recorder.count(), **signals[0]})
             elif steps and not alive():
