@@ -424,6 +424,13 @@ check_case(noexec NOEXEC
 check_case(build_folder_deleted COMPILER deletes-build.sh
     zamijeni solution "zamijeni.cpp: not checked, because the check's build folder"
         "was deleted while it ran" NOT "may include only" NOT "does not compile")
+# A compiler its fence stopped is told so in the learner's language, not
+# by the fence's own English line.
+check_case(compiler_stopped COMPILER stopped-compiler.sh
+    zamijeni solution "zamijeni.cpp: does not compile: the check stopped the compiler"
+        NOT "error: the compiler was stopped")
+check_case(compiler_stopped_croatian COMPILER stopped-compiler.sh ENV LANG=hr_HR.UTF-8
+    zamijeni solution "Dosegnuo je ograničenje od 1024 MiB memorije" NOT "the compiler")
 check_case(no_compiler COMPILER /nonexistent/c++
     zamijeni solution NOT "solved"
     output "The check could not build its own programs" NOT "solved")

@@ -563,6 +563,17 @@ foreach(exercise IN LISTS exercises)
             string(REGEX REPLACE "^    [^\n]*(undefined reference|unresolved external)" "    \\1"
                    first_error "${first_error}")
         endif()
+        # The compiler stopped by its fence (learner.cpp's limit), whose own
+        # line is English: told in the learner's language instead.
+        if(build_output MATCHES "error: the compiler did not finish within ([0-9]+) seconds")
+            exercise_say(check.compiler_timeout name "${exercise}" seconds "${CMAKE_MATCH_1}")
+            continue()
+        elseif(build_output MATCHES
+               "error: the compiler was stopped at its limit of ([0-9]+) MiB of memory or ([0-9]+) seconds")
+            exercise_say(check.compiler_limit name "${exercise}" mebibytes "${CMAKE_MATCH_1}"
+                         seconds "${CMAKE_MATCH_2}")
+            continue()
+        endif()
         exercise_say(check.no_compile name "${exercise}")
         message("${first_error}")
         # What a link error or a missing return means, told by the check's
