@@ -130,8 +130,11 @@ function(check_case name)
         # and each exercise's file as the case names it.
         set(exercises_dir "${WORK_DIR}/tree/exercises")
         file(REMOVE_RECURSE "${WORK_DIR}/tree")
+        # As the project's own list has them: a comment, with a semicolon, and
+        # an exercise of another chapter first, so that a write/ exercise's
+        # number is not its place among the write/ ones.
         list(TRANSFORM exercises PREPEND "write/" OUTPUT_VARIABLE write_entries)
-        string(JOIN "\n" list_text ${write_entries})
+        string(JOIN "\n" list_text "# The exercises; one a line." "change/by-value" ${write_entries})
         file(WRITE "${exercises_dir}/list.txt" "${list_text}\n")
         set(strict ON)
         foreach(exercise IN LISTS named)
@@ -388,6 +391,23 @@ function(check_case name)
         else()
             string(APPEND faults "the report on ${group}.cpp lacks \"${word_${index}}\"\n")
         endif()
+    endforeach()
+
+    # A step page names its exercise by the number the lesson gives it: its
+    # place in list.txt, after the one of another chapter.
+    foreach(exercise IN LISTS named)
+        list(FIND exercises "${exercise}" index)
+        math(EXPR number "${index} + 2")
+        foreach(page IN ITEMS "${exercise}.html" "${exercise}.hr.html")
+            if(EXISTS "${WORK_DIR}/steps/${page}")
+                file(READ "${WORK_DIR}/steps/${page}" html)
+                if(NOT html MATCHES "<title>(Exercise|Zadatak) ${number}: ")
+                    string(REGEX MATCH "<title>[^<]*" title "${html}")
+                    string(APPEND faults "the step page ${page} should name exercise ${number}: "
+                                         "${title}\n")
+                endif()
+            endif()
+        endforeach()
     endforeach()
 
     # Indented, so that message() shows the report's lines as they are.

@@ -44,16 +44,14 @@ set(language "${EXERCISE_MESSAGES_LANGUAGE}")
 
 # The exercises, in the order of exercises/list.txt: each write/<name> entry
 # is exercises/write/<name>/<name>.cpp, judged by the code beside it. The
-# list is read here without exercise_list's checks, so that a folder the
-# learner has lost is reported for itself, and the others still checked.
-file(STRINGS "${exercises_dir}/list.txt" all_entries)
-list(TRANSFORM all_entries STRIP)
-list(FILTER all_entries EXCLUDE REGEX "^(#|$)")
+# list is read without the check that each folder is there, so that a folder
+# the learner has lost is reported for itself, and the others still checked.
+get_filename_component(list_root "${exercises_dir}/.." ABSOLUTE)
+exercise_list(all_entries "${list_root}" MISSING_TOO)
 set(entries "${all_entries}")
 list(FILTER entries INCLUDE REGEX "^write/")
 set(exercises "")
 foreach(entry IN LISTS entries)
-    string(STRIP "${entry}" entry)
     string(REGEX REPLACE "^write/" "" name "${entry}")
     list(APPEND exercises "${name}")
 endforeach()
