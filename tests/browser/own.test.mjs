@@ -83,6 +83,9 @@ async function walk(url, { every = true } = {}) {
     title: document.title,
     note: [...document.querySelectorAll("header .own")].map((note) => note.textContent),
     caption: document.querySelector("#caption").textContent,
+    // Text straight in the body, outside any element, such as a "null".
+    loose: [...document.body.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim())
+      .map((node) => node.textContent),
   }));
   await page.close();
   return { seen, captions, names, shown, problems };
@@ -108,6 +111,7 @@ describe("the page of a swap that loses the first number", () => {
       assert.match(shown.lines[0][1], /^int main\(/);
       assert.notEqual(shown.lines[0][0], "1");
       assert.equal(shown.unmarked, 0, "a comment of the check's not marked as English");
+      assert.deepEqual(shown.loose, [], "text outside the page's parts");
       // The learner's swap prints nothing: no output pane stands empty beside it.
       assert.equal(shown.output, false);
       assert.match(shown.title, lang === "en" ? /^Exercise \d+: Swap / : /^Zadatak \d+: Zamjena /);

@@ -606,7 +606,8 @@
             // The check's run keeps its environment: the note on addresses is the pages'.
             where && !trace.own ? element("p", { class: "note" }, t.addressNote(where.address)) : null,
             memoryTable)))),
-    pager.childElementCount > 0 ? element("footer", {}, pager) : null,
+    // append, unlike element, writes a null as the text "null".
+    ...(pager.childElementCount > 0 ? [element("footer", {}, pager)] : []),
   );
 
   // ---- What a step shows ------------------------------------------------
