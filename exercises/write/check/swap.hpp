@@ -4,6 +4,7 @@
 
 #include "judge.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,11 +34,29 @@ inline std::string pair(std::int32_t prvi, std::int32_t drugi)
     return "prvi = " + std::to_string(prvi) + ", drugi = " + std::to_string(drugi);
 }
 
+// Whether the learner's code, its comments blanked, holds the statement,
+// whatever spaces it is written with.
+inline bool holds(const std::vector<std::string>& lines, const std::string& statement)
+{
+    const auto spaceless = [](std::string text) {
+        text.erase(std::remove_if(text.begin(), text.end(),
+                                  [](char letter) { return letter == ' ' || letter == '\t'; }),
+                   text.end());
+        return text;
+    };
+    const std::string sought = spaceless(statement);
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return spaceless(line).find(sought) != std::string::npos;
+    });
+}
+
 // Why a swap of two different variables, holding first and second, left
 // them holding prvi and drugi; starter says that the file is still the
-// starter.
-inline Text mistakeOf(const Swap& swap, bool starter, std::int32_t first, std::int32_t second,
-                      std::int32_t prvi, std::int32_t drugi)
+// starter, and written is the learner's code, so that a line is named only
+// where the learner wrote it.
+inline Text mistakeOf(const Swap& swap, bool starter, const std::vector<std::string>& written,
+                      std::int32_t first, std::int32_t second, std::int32_t prvi,
+                      std::int32_t drugi)
 {
     const std::string firstNumber = std::to_string(first);
     const std::string secondNumber = std::to_string(second);
@@ -45,10 +64,23 @@ inline Text mistakeOf(const Swap& swap, bool starter, std::int32_t first, std::i
     // that writes over each.
     const std::string firstInCode = swap.throughReferences ? "prvi" : "*prvi";
     const std::string secondInCode = swap.throughReferences ? "drugi" : "*drugi";
-    const std::string overFirst = code(firstInCode + " = " + secondInCode + ";");
-    const std::string overSecond = code(secondInCode + " = " + firstInCode + ";");
+    const std::string overFirstLine = firstInCode + " = " + secondInCode + ";";
+    const std::string overSecondLine = secondInCode + " = " + firstInCode + ";";
+    const std::string overFirst = code(overFirstLine);
+    const std::string overSecond = code(overSecondLine);
     if (prvi == first && drugi == second) {
         return starter ? doesNothingYet(swap.name) : swap.nothingChanged;
+    }
+    if (prvi == second && drugi == second &&
+        !(holds(written, overFirstLine) && holds(written, overSecondLine))) {
+        return {"The first number, " + firstNumber + ", is lost: both are now " + secondNumber +
+                    ". The function stores a new number into " + code(firstInCode) +
+                    " before the " + firstNumber + " has been kept anywhere. Keep " + firstInCode +
+                    " in a helper variable before you write over it.",
+                "Prvi broj, " + firstNumber + ", izgubljen je: oba su broja sada " + secondNumber +
+                    ". Funkcija upisuje novi broj u " + code(firstInCode) +
+                    " prije nego što je broj " + firstNumber + " igdje sačuvan. Spremite " +
+                    firstInCode + " u pomoćnu varijablu prije nego što ga prebrišete."};
     }
     if (prvi == second && drugi == second) {
         return {"The first number, " + firstNumber + ", is lost: both are now " + secondNumber +
@@ -61,6 +93,16 @@ inline Text mistakeOf(const Swap& swap, bool starter, std::int32_t first, std::i
                     " prije nego što je igdje sačuvan, a " + overSecond +
                     " zatim samo upisuje natrag isti broj " + secondNumber + ". Spremite " +
                     firstInCode + " u pomoćnu varijablu prije nego što ga prebrišete."};
+    }
+    if (prvi == first && drugi == first && !holds(written, overSecondLine)) {
+        return {"The second number, " + secondNumber + ", is lost: both are now " + firstNumber +
+                    ". The function stores a new number into " + code(secondInCode) +
+                    " before the " + secondNumber + " has been kept anywhere. Keep " +
+                    secondInCode + " in a helper variable before you write over it.",
+                "Drugi broj, " + secondNumber + ", izgubljen je: oba su broja sada " + firstNumber +
+                    ". Funkcija upisuje novi broj u " + code(secondInCode) +
+                    " prije nego što je broj " + secondNumber + " igdje sačuvan. Spremite " +
+                    secondInCode + " u pomoćnu varijablu prije nego što ga prebrišete."};
     }
     if (prvi == first && drugi == first) {
         return {"The second number, " + secondNumber + ", is lost: both are now " + firstNumber +
@@ -96,12 +138,14 @@ inline Text overflowed(const Run& run)
         run.undefined.what.rfind("signed integer overflow", 0) != 0) {
         return {};
     }
-    return {"A swap that adds and subtracts the numbers (or multiplies and divides them) "
-            "overflows wherever their sum does not fit in a std::int32_t. A helper variable "
-            "that keeps one number while the other is copied works for any two numbers.",
-            "Zamjena koja brojeve zbraja i oduzima (ili množi i dijeli) dovodi do preljeva kad god "
-            "njihov zbroj ne stane u std::int32_t. Pomoćna varijabla koja čuva jedan broj dok "
-            "se drugi kopira radi za bilo koja dva broja."};
+    return {"A swap that adds and subtracts the numbers overflows wherever their sum does not "
+            "fit in a std::int32_t, and one that multiplies and divides them wherever their "
+            "product does not, and divides by zero where a number is 0. A helper variable that "
+            "keeps one number while the other is copied works for any two numbers.",
+            "Zamjena koja brojeve zbraja i oduzima dovodi do preljeva kad god njihov zbroj ne "
+            "stane u std::int32_t, a ona koja ih množi i dijeli kad god ne stane njihov umnožak, "
+            "i dijeli nulom kad je jedan od brojeva 0. Pomoćna varijabla koja čuva jedan broj "
+            "dok se drugi kopira radi za bilo koja dva broja."};
 }
 
 // Swaps two different variables: they must trade their numbers.
@@ -119,8 +163,9 @@ inline int checkTwo(Judge& judge, const Swap& swap, std::int32_t first, std::int
     if (prvi == second && drugi == first) {
         return 0;
     }
-    return judge.fail(given, {pair(prvi, drugi), both(pair(second, first)),
-                              mistakeOf(swap, judge.starter(), first, second, prvi, drugi)});
+    return judge.fail(given,
+                      {pair(prvi, drugi), both(pair(second, first)),
+                       mistakeOf(swap, judge.starter(), judge.code(), first, second, prvi, drugi)});
 }
 
 // Swaps a variable with itself: it must keep its number.
