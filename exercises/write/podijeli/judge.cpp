@@ -74,40 +74,62 @@ Text outcome(bool returned, const std::string& variablesText)
 }
 
 // What a call that should have failed, but crashed or returned true, most
-// likely did not check.
-Text unchecked(const Division& division)
+// likely did not check. Where the sanitizer's report has already said that
+// the operation is undefined behaviour, that is not said again.
+Text unchecked(const Division& division, bool saidUndefined)
 {
     const std::string byZero = check::code(literal(division.djeljenik) + " / 0");
     switch (division.failure) {
     case Failure::ZeroDivisor:
+        if (saidUndefined) {
+            return {"Division by zero was not checked for. Before dividing, check whether "
+                    "djelitelj is 0, and if it is, return false.",
+                    "Funkcija ne provjerava dijeli li nulom. Prije dijeljenja funkcija mora "
+                    "provjeriti je li djelitelj jednak 0 i, ako jest, vratiti false."};
+        }
         return {"Division by zero was not checked for. " + byZero +
-                    " is undefined behaviour in C++: on most machines it ends the program. "
-                    "Before dividing, check whether djelitelj is 0, and if it is, return false.",
+                    " is undefined behaviour in C++: on x86-64 it ends the program. Before "
+                    "dividing, check whether djelitelj is 0, and if it is, return false.",
                 "Funkcija ne provjerava dijeli li nulom. " + byZero +
-                    " je u C++-u nedefinirano ponašanje: na većini računala prekida program. "
-                    "Prije dijeljenja funkcija mora provjeriti je li djelitelj jednak 0 i, ako "
-                    "jest, vratiti false."};
+                    " je u C++-u nedefinirano ponašanje: na x86-64 prekida program. Prije "
+                    "dijeljenja funkcija mora provjeriti je li djelitelj jednak 0 i, ako jest, "
+                    "vratiti false."};
     case Failure::QuotientTooLarge:
-        return {
-            "The division of INT32_MIN by -1 was not checked for. Its quotient, "
-            "2147483648, is one more than the largest std::int32_t, so the division is "
-            "undefined behaviour in C++: on most machines it ends the program. Before "
-            "dividing, check whether djeljenik is INT32_MIN and djelitelj is -1, and if they "
-            "are, return false.",
-            "Funkcija ne provjerava dijeli li INT32_MIN brojem -1. Količnik, 2147483648, za "
-            "jedan je veći od najvećeg broja tipa std::int32_t, pa je to dijeljenje u C++-u "
-            "nedefinirano ponašanje: na većini računala prekida program. Prije dijeljenja "
-            "funkcija mora provjeriti je li djeljenik jednak INT32_MIN, a djelitelj jednak -1, i, "
-            "ako jesu, vratiti false."};
+        if (saidUndefined) {
+            return {"The division of INT32_MIN by -1 was not checked for: its quotient, "
+                    "2147483648, is one more than the largest std::int32_t. Before dividing, "
+                    "check whether djeljenik is INT32_MIN and djelitelj is -1, and if they are, "
+                    "return false.",
+                    "Funkcija ne provjerava dijeli li INT32_MIN brojem -1: količnik, 2147483648, "
+                    "za jedan je veći od najvećeg broja tipa std::int32_t. Prije dijeljenja "
+                    "funkcija mora provjeriti jesu li djeljenik INT32_MIN i djelitelj -1 te, ako "
+                    "jesu, vratiti false."};
+        }
+        return {"The division of INT32_MIN by -1 was not checked for. Its quotient, "
+                "2147483648, is one more than the largest std::int32_t, so the division is "
+                "undefined behaviour in C++: on x86-64 it ends the program. Before "
+                "dividing, check whether djeljenik is INT32_MIN and djelitelj is -1, and if they "
+                "are, return false.",
+                "Funkcija ne provjerava dijeli li INT32_MIN brojem -1. Količnik, 2147483648, za "
+                "jedan je veći od najvećeg broja tipa std::int32_t, pa je to dijeljenje u C++-u "
+                "nedefinirano ponašanje: na x86-64 prekida program. Prije dijeljenja "
+                "funkcija mora provjeriti jesu li djeljenik INT32_MIN i djelitelj -1 te, ako jesu, "
+                "vratiti false."};
     case Failure::NullPointer:
+        if (saidUndefined) {
+            return {"A null pointer was not checked for. Before storing, check whether kolicnik "
+                    "or ostatak is nullptr, and if either is, return false.",
+                    "Funkcija ne provjerava je li pokazivač nul-pokazivač. Prije spremanja "
+                    "funkcija mora provjeriti je li kolicnik ili ostatak jednak nullptr i, ako "
+                    "jest, vratiti false."};
+        }
         return {"A null pointer was not checked for. Storing through nullptr is undefined "
                 "behaviour in C++: on most systems it ends the program. Before storing, check "
                 "whether kolicnik or ostatak is nullptr, and if either is, return false.",
                 "Funkcija ne provjerava je li pokazivač nul-pokazivač. U C++-u je spremanje preko "
-                "pokazivača nullptr "
-                "nedefinirano ponašanje: na većini sustava prekida program. Prije spremanja "
-                "funkcija mora provjeriti je li kolicnik ili ostatak jednak nullptr i, ako jest, "
-                "vratiti false."};
+                "pokazivača nullptr nedefinirano ponašanje: na većini sustava prekida program. "
+                "Prije spremanja funkcija mora provjeriti je li kolicnik ili ostatak jednak "
+                "nullptr i, ako jest, vratiti false."};
     case Failure::None:
         break;
     }
@@ -164,7 +186,7 @@ Text uncheckedOrLate(const Division& division, const std::vector<std::string>& c
         return false;
     });
     if (checked == 0) {
-        return unchecked(division);
+        return unchecked(division, run.ending == check::Ending::Undefined);
     }
     const std::string doneLine = std::to_string(done);
     const std::string checkedLine = std::to_string(checked);
@@ -340,7 +362,7 @@ int checkDivision(check::Judge& judge, const Division& division)
                    "Uz nul-pokazivač funkcija mora vratiti false: pozivatelj je tražio oba "
                    "rezultata, a ne može ih dobiti."};
     } else {
-        mistake = unchecked(division);
+        mistake = unchecked(division, false);
     }
     return judge.fail(
         given,
