@@ -92,6 +92,12 @@ check_case(output_of_its_own
 check_case(second_number_lost
     zamijeni zamijeni.second-lost.cpp "The second number, 7, is lost: both are now 3"
         "*drugi = *prvi; writes over the 7")
+# A number lost by a line other than the classic pair: the verdict names
+# what the function did, not a line the learner never wrote.
+check_case(first_number_overwritten
+    zamijeni zamijeni.first-overwritten.cpp "The first number, 3, is lost: both are now 7"
+        "The function stores a new number into *prvi before the 3 has been kept anywhere"
+        NOT "then copies")
 check_case(swap_without_helper
     zamijeni zamijeni.xor.cpp "Call:      zamijeni(&broj, &broj)" "After:     broj = 0"
         "Expected:  broj = 5" "Swapping a number with itself" "without a helper variable")
@@ -239,7 +245,7 @@ check_case(held_back
     zamijeniReferencama starter "not solved yet")
 check_case(held_back_more
     zamijeni zamijeni.shifts.cpp "C++ leaves undefined"
-        "shifts a number by more bits than it has, or shifts a negative number"
+        "shifts a number by a negative count of bits or by at least as many"
     podijeli podijeli.null-checked-late.cpp
         "The check for a null pointer comes too late: line 10 stores through the pointer before line 12")
 # A read or a write through an address that holds no variable any more, or
@@ -396,6 +402,9 @@ check_case(gdb_fails ENV GDB=/bin/false
         "The step page of this test case could not be made"
     output "Solved: 0 of <count>.")
 
+# A file solved after a check that made its step page: the page goes.
+check_case(solved_after_a_step_page FIRST zamijeni.first-lost.cpp STATUS solved
+    zamijeni solution "zamijeni.cpp: solved")
 # What is built follows what the file holds: an older, wrong file put over a
 # solved one is checked anew; a build tree with a spoiled cache is made again;
 # two checks at once take turns; a compiler that is not there, and a driver

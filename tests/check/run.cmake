@@ -410,6 +410,14 @@ function(check_case name)
         endforeach()
     endforeach()
 
+    # An exercise solved keeps no step page of an earlier check.
+    foreach(exercise IN LISTS named)
+        file(GLOB left "${WORK_DIR}/steps/${exercise}.*")
+        if(left AND part_${exercise} MATCHES "${exercise}\\.cpp: solved")
+            string(APPEND faults "the solved ${exercise}.cpp kept its step pages: ${left}\n")
+        endif()
+    endforeach()
+
     # Indented, so that message() shows the report's lines as they are.
     string(REPLACE "\n" "\n    " report "${report}")
     if(NOT faults STREQUAL "")
