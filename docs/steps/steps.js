@@ -212,8 +212,8 @@
       memory: "Memorija, bajt po bajt",
       memoryNote:
         "Memorija je niz numeriranih bajtova, a adresa je redni broj bajta. " +
-        "Varijabla zauzima onoliko bajtova kolika joj je veličina: std::int32_t 4, " +
-        "a pokazivač 8 na x86-64. Procesor x86-64 najmanje značajan bajt broja sprema na najnižu adresu " +
+        "Varijabla zauzima onoliko bajtova koliko iznosi njezina veličina: std::int32_t 4, " +
+        "a pokazivač na x86-64 8. Procesor x86-64 najmanje značajan bajt broja sprema na najnižu adresu " +
         "(poredak bajtova little-endian): 505, heksadekadski 1F9, zapisuje se bajtovima F9 01 00 00. " +
         "Retci idu od najniže adrese na vrhu, kao i na stogu.",
       addressNote: (where) =>
@@ -337,7 +337,7 @@
     SIGBUS: { en: "a bus error", hr: "pogreška sabirnice" },
     SIGILL: { en: "an illegal instruction", hr: "nedopuštena instrukcija" },
     SIGABRT: { en: "the program aborted itself", hr: "program se sam prekinuo" },
-    SIGTRAP: { en: "a trap, as a breakpoint left in the code makes", hr: "zamka, kakvu postavlja točka prekida ostavljena u kodu" },
+    SIGTRAP: { en: "a trap, as a breakpoint left in the code makes", hr: "zamka, kakvu postavlja prekidna točka ostavljena u kodu" },
   };
 
   // The names the READMEs give these addresses.

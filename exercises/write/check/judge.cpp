@@ -93,7 +93,7 @@ std::string signalLine(Language language, int signal)
 #ifdef SIGTRAP
     if (signal == SIGTRAP) {
         words = {"SIGTRAP, a trap: a breakpoint left in the code, or" + next + "raise(SIGTRAP)",
-                 "SIGTRAP, zamka: točka prekida ostavljena u kodu ili" + next + "raise(SIGTRAP)"};
+                 "SIGTRAP, zamka: prekidna točka ostavljena u kodu ili" + next + "raise(SIGTRAP)"};
     }
 #endif
 #ifdef SIGBUS
@@ -411,11 +411,13 @@ Text undefinedBehaviour(const Undefined& found)
                     outsideArray().croatian};
     } else if (what.find("shift") != std::string::npos) {
         said = {"Line " + line +
-                    " shifts a number by more bits than it has, or shifts a "
-                    "negative number, which is undefined behaviour in C++.",
+                    " shifts a number by a negative count of bits or by at least as "
+                    "many bits as it has, or shifts a negative number left, which is "
+                    "undefined behaviour in C++.",
                 "Redak " + line +
-                    " pomiče broj za više bitova nego što ih ima ili pomiče "
-                    "negativan broj, a to je u C++-u nedefinirano ponašanje."};
+                    " pomiče broj za negativan broj bitova ili za barem onoliko bitova "
+                    "koliko ih ima, ili ulijevo pomiče negativan broj, a to je u C++-u "
+                    "nedefinirano ponašanje."};
     } else {
         said = {"On line " + line +
                     ", UndefinedBehaviorSanitizer, the checker of undefined behaviour that the "

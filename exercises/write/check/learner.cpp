@@ -441,7 +441,7 @@ int explain(const std::string& exercise, check::Language language, const std::st
                         "every if and every else: reaching the } that ends it instead is "
                         "undefined behaviour in C++, so the check refuses it.",
              "Funkcija " + exercise +
-                 " može doći do svojeg kraja a da ne vrati vrijednost. Funkcija koja vraća "
+                 " može doći do svojeg kraja, a da ne vrati vrijednost. Funkcija koja vraća "
                  "vrijednost mora doći do naredbe return kojim god putem prošlo izvođenje, kroz "
                  "svaki if i svaki else: ako umjesto toga dođe do vitičaste zagrade } kojom "
                  "završava, to je u C++-u nedefinirano ponašanje, pa provjera takav kod "

@@ -18,7 +18,7 @@ void postaviBroj(std::int32_t* adresa)
 int main()
 {
     std::int32_t broj = 5;
-    // pokBroj is declared without being initialised: what it holds is no
+    // pokBroj is declared without being initialized: what it holds is no
     // address anyone chose.
     std::int32_t* pokBroj;
 
