@@ -83,6 +83,8 @@ async function walk(url, { every = true } = {}) {
     title: document.title,
     note: [...document.querySelectorAll("header .own")].map((note) => note.textContent),
     caption: document.querySelector("#caption").textContent,
+    // The mark on the line that ran last: ✓, or ✗ where it did not finish.
+    ranMark: document.querySelector(".source li.ran .marker")?.textContent,
     // Text straight in the body, outside any element, such as a "null".
     loose: [...document.body.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim())
       .map((node) => node.textContent),
@@ -187,6 +189,9 @@ describe("the page of a swap that stores through a null pointer", () => {
     assert.deepEqual(problems, []);
     const found = /Provjera je utvrdila: funkcija je učinila nešto što je u C\+\+-u nedefinirano ponašanje\. Redak 8 sprema broj preko nul-pokazivača/;
     for (const caption of [captions[0], shown.caption]) assert.match(caption, found);
+    // The last step says the sanitizer stopped the line, which did not finish, not that it ran.
+    assert.match(shown.caption, /^Korak \d+ od \d+\. Redak 8 .* nije završio: alat za provjeru uz koji provjera prevodi vaš kod ondje je pronašao nedefinirano ponašanje/);
+    assert.equal(shown.ranMark, "✗");
   });
 });
 

@@ -37,8 +37,8 @@
       stepOf: (n, m) => `Step ${n} of ${m}`,
       source: "Source",
       lineNumber: (n) => `line ${n}`,
-      legend: "▶ the line about to run · ✓ the line that just ran · ▷ a call still running · ✗ the line a signal stopped",
-      markers: { current: "the line about to run", ran: "the line that just ran", waiting: "a call still running", fault: "the line a signal stopped" },
+      legend: "▶ the line about to run · ✓ the line that just ran · ▷ a call still running · ✗ the line where the program was stopped",
+      markers: { current: "the line about to run", ran: "the line that just ran", waiting: "a call still running", fault: "the line where the program was stopped" },
       checkerFile: (file) => [file, ": the exercise check's code, which calls your function"],
       learnerFile: (file) => [file, ": your file"],
       stillRunning: (line, text, f, callee) => [f, `, line ${line}: `, text, " (the call of ", callee, " is still running)"],
@@ -125,6 +125,9 @@
           " returned: calls made since then have put their frames on that memory and left their own bytes there."],
       nothing: (s) => [s, " ran and changed nothing shown here."],
       programEnded: (status) => `The program has ended with exit status ${status}: no frame is left on the stack.`,
+      // The check's sanitizers end the program with a status of their own once they have reported.
+      sanitizerEnded: (status) =>
+        `The checker that the check builds your code with has stopped the program, with exit status ${status}, its own: no frame is left on the stack.`,
       signalled: (line, text, signal, meaning) => meaning
         ? [`Line ${line} `, text, ` did not finish: the system stopped the program with the signal ${signal} (${meaning}), and nothing was stored.`]
         : [`Line ${line} `, text, ` did not finish: the system stopped the program with the signal ${signal}, and nothing was stored.`],
@@ -139,6 +142,8 @@
       answerSignal: (signal) => [`Answer: the system stops the program with ${signal}.`],
       answerRaised: (signal) => [`Answer: the line sends the program the signal ${signal}, and the system stops the program with it.`],
       ended: (s, f, status) => [s, " ended ", f, `, and with it the program: exit status ${status}.`],
+      sanitizerStopped: (s, status) =>
+        [s, ` did not finish: the checker that the check builds your code with found undefined behaviour there and stopped the program, with exit status ${status}, its own.`],
       question: "Question (you may skip it): ",
       answeredNext: " The next step answers it.",
       askCall: (p, f) => ["When ", f, " is called, what will ", p, " hold?"],
@@ -186,10 +191,10 @@
       stepOf: (n, m) => `Korak ${n} od ${m}`,
       source: "Izvorni kod",
       lineNumber: (n) => `redak ${n}`,
-      legend: "▶ redak koji se sljedeći izvodi · ✓ redak koji se upravo izveo · ▷ poziv koji još traje · ✗ redak na kojem je signal zaustavio program",
+      legend: "▶ redak koji se sljedeći izvodi · ✓ redak koji se upravo izveo · ▷ poziv koji još traje · ✗ redak na kojem je program zaustavljen",
       markers: {
         current: "redak koji se sljedeći izvodi", ran: "redak koji se upravo izveo",
-        waiting: "poziv koji još traje", fault: "redak na kojem je signal zaustavio program",
+        waiting: "poziv koji još traje", fault: "redak na kojem je program zaustavljen",
       },
       checkerFile: (file) => [file, ": kod provjere zadataka, koji poziva vašu funkciju"],
       learnerFile: (file) => [file, ": vaša datoteka"],
@@ -280,6 +285,8 @@
           ghost, " imala kad je funkcija ", f, " završila: pozivi nakon toga zauzeli su tu memoriju svojim okvirima i ostavili u njoj svoje bajtove."],
       nothing: (s) => [s, " izveo se, a ništa od prikazanoga nije promijenio."],
       programEnded: (status) => `Program je završio s izlaznim statusom ${status}: na stogu nije ostao nijedan okvir.`,
+      sanitizerEnded: (status) =>
+        `Alat za provjeru uz koji provjera prevodi vaš kod zaustavio je program vlastitim izlaznim statusom ${status}: na stogu nije ostao nijedan okvir.`,
       signalled: (line, text, signal, meaning) => meaning
         ? [`Redak ${line} `, text, ` nije se izveo do kraja: sustav je zaustavio program signalom ${signal} (${meaning}) i ništa nije upisano.`]
         : [`Redak ${line} `, text, ` nije se izveo do kraja: sustav je zaustavio program signalom ${signal} i ništa nije upisano.`],
@@ -293,6 +300,8 @@
       answerSignal: (signal) => [`Odgovor: sustav zaustavlja program signalom ${signal}.`],
       answerRaised: (signal) => [`Odgovor: redak programu šalje signal ${signal} i sustav njime zaustavlja program.`],
       ended: (s, f, status) => [s, " završio je funkciju ", f, `, a time i program: izlazni status je ${status}.`],
+      sanitizerStopped: (s, status) =>
+        [s, ` nije završio: alat za provjeru uz koji provjera prevodi vaš kod ondje je pronašao nedefinirano ponašanje i zaustavio program vlastitim izlaznim statusom ${status}.`],
       question: "Pitanje (možete ga preskočiti): ",
       answeredNext: " Odgovor je u sljedećem koraku.",
       askCall: (p, f) => ["Kad se pozove funkcija ", f, ", što će sadržavati parametar ", p, "?"],
@@ -812,7 +821,8 @@
     });
     for (const ghost of placed.filter((g) => !g.done)) frames.append(ghost.box);
     if (step.frames.length === 0) {
-      frames.append(element("p", { class: "ended" }, step.signal ? t.killed(step.signal) : t.programEnded(step.exit_status)));
+      const ended = step.sanitizer ? t.sanitizerEnded(step.exit_status) : t.programEnded(step.exit_status);
+      frames.append(element("p", { class: "ended" }, step.signal ? t.killed(step.signal) : ended));
     }
     drawArrows(present);
   }
@@ -879,7 +889,9 @@
     step.frames.forEach((frame, index) => {
       if (index < step.frames.length - 1) mark(frame.line, "waiting", "▷");
     });
-    if (before && runningLine(before) !== null) mark(runningLine(before), "ran", "✓");
+    // The line a sanitizer stopped did not finish.
+    if (before && runningLine(before) !== null && step.sanitizer) mark(runningLine(before), "ran", "✗", "fault");
+    else if (before && runningLine(before) !== null) mark(runningLine(before), "ran", "✓");
     keepInView();
     // Each call still running, by its line, under the pane: in view even
     // where the pane is too short to show it beside the line about to run.
@@ -993,6 +1005,7 @@
     const named = (frame, name) => code(nameIn(present, frame, name));
     if (step.frames.length === 0) {
       if (step.signal) return [t.killed(step.signal)];
+      if (step.sanitizer) return [t.sanitizerStopped(ran, String(step.exit_status))];
       return [t.ended(ran, code(ranFrame.function), String(step.exit_status))];
     }
     if (step.signal) {

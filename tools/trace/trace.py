@@ -757,9 +757,14 @@ def trace_own(arguments):
                                   **signals[0]))
                 steps.append({"line": None, "frames": [], "output": recorder.count(), **signals[0]})
             elif steps and not alive():
-                # The program ended inside the function: std::exit, or a signal
-                # that no stop told of, such as SIGKILL, which gdb cannot stop.
-                steps.append({"line": None, "frames": [], "output": recorder.count(), **ending()})
+                # The program ended inside the function: std::exit, a signal
+                # that no stop told of, such as SIGKILL, which gdb cannot stop,
+                # or a sanitizer, which ends it with a status of its own.
+                ended = ending()
+                status = arguments.get("sanitizer_status")
+                if status is not None and ended.get("exit_status") == status:
+                    ended["sanitizer"] = True
+                steps.append({"line": None, "frames": [], "output": recorder.count(), **ended})
         except gdb.MemoryError:
             raise gdb.GdbError("gdb cannot read the learner's variables: the stack is larger than "
                                "the memory it may use (an array too large for it?)") from None
@@ -805,7 +810,7 @@ def read_case(arguments):
         with open(arguments["case"], encoding="utf-8", errors="replace") as kept:
             case = json.load(kept)
         return dict(arguments, arguments=case["arguments"], call=case["call"], before=case["before"],
-                    found=case.get("found"))
+                    found=case.get("found"), sanitizer_status=case.get("sanitizer_status"))
     except (OSError, ValueError, KeyError, TypeError) as error:
         raise gdb.GdbError(f"the check's case file could not be read: {error}") from None
 

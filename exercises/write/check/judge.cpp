@@ -873,7 +873,8 @@ void Judge::keepCase(const Case& given, const Found& found) const
     }
     std::ofstream kept(driver_.workDir + "/" + exercise_ + ".case", std::ios::binary);
     kept << "{\"arguments\": [" << arguments << "],\n \"call\": " << jsonString(given.call)
-         << ",\n \"before\": " << jsonString(given.before) << ",\n \"found\": {" << told << "}}\n";
+         << ",\n \"before\": " << jsonString(given.before) << ",\n \"found\": {" << told
+         << "},\n \"sanitizer_status\": " << sanitizerStatus << "}\n";
 }
 
 int Judge::fail(const Case& given, const Outcome& outcome)

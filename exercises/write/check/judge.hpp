@@ -10,10 +10,12 @@
 // driver's arguments, the call, the numbers before it, and what the report
 // found, in both languages, for the page to say beside the steps:
 //     {"arguments": ["3", "7"], "call": ..., "before": ...,
-//      "found": {"expected": {"en": ..., "hr": ...}, "said": {"en": ..., "hr": ...}}}
+//      "found": {"expected": {"en": ..., "hr": ...}, "said": {"en": ..., "hr": ...}},
+//      "sanitizer_status": 86}
 // where "expected" is the Expected line of a wrong result and "said" its
 // mistake; for a run that ended otherwise, "said" is the verdict, with no
-// "expected", and "why", where the report explains it, the explanation.
+// "expected", and "why", where the report explains it, the explanation;
+// "sanitizer_status" is the status a sanitizer ends the driver with.
 #pragma once
 
 #include "check.hpp"

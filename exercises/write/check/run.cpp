@@ -785,8 +785,9 @@ std::vector<std::string> sanitizerEnvironment(std::uint64_t memoryBytes)
     // Signals are left to end the driver as they would without the
     // sanitizer: Clang's runtime would otherwise catch a SIGSEGV and exit
     // with the sanitizer's status, and a crash would read as an early exit.
-    const std::string common = "log_path=sanitizer:exitcode=86:handle_segv=0:handle_sigbus=0:"
-                               "handle_sigfpe=0:handle_sigill=0:handle_abort=0";
+    const std::string common = "log_path=sanitizer:exitcode=" + std::to_string(sanitizerStatus) +
+                               ":handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
+                               "handle_abort=0";
     // A local of a function that has returned stays in a frame of its own
     // until read; the driver's _Exit leaves no leaks to look for; freed
     // memory is kept from reuse only as far as the memory limit allows; an

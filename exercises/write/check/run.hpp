@@ -109,10 +109,14 @@ Run runCase(const Driver& driver, const std::vector<std::string>& arguments,
 // there is neither.
 Undefined undefinedIn(const std::string& report);
 
+// The exit status a sanitizer ends the driver with once it has reported.
+constexpr int sanitizerStatus = 86;
+
 // The environment variables that tell the sanitizers how a case's driver
 // runs: each report written to a file "sanitizer.<process>" of the working
-// directory rather than to the learner's standard error, signals left to end
-// it, and AddressSanitizer's memory bounded by memoryBytes.
+// directory rather than to the learner's standard error, ended with
+// sanitizerStatus, signals left to end it, and AddressSanitizer's memory
+// bounded by memoryBytes.
 std::vector<std::string> sanitizerEnvironment(std::uint64_t memoryBytes);
 
 #ifndef _WIN32
