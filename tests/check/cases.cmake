@@ -287,7 +287,7 @@ check_case(undefined_before_main
     zamijeni zamijeni.constructor-crashes.cpp "stores a number through a null pointer"
         "This happened before main began" NOT "Traceback")
 check_case(crash_croatian ENV LANG=hr_HR.UTF-8
-    zamijeni zamijeni.recurses.cpp "zamijeni.cpp: funkcija se srušila"
+    zamijeni zamijeni.recurses.cpp "zamijeni.cpp: u ovom testnom primjeru funkcija se srušila:"
         "SIGSEGV, pogreška segmentacije")
 
 # A podijeli wrong for inputs beside the edges: every INT32_MIN refused.
@@ -459,7 +459,7 @@ check_case(croatian ENV LANG=hr_HR.UTF-8
     zamijeni starter "zamijeni.cpp: još nije riješeno" "Poziv:         zamijeni(&prvi, &drugi)"
         "Prije poziva:  prvi = 3, drugi = 7" "Očekivano:     prvi = 7, drugi = 3"
         "Datoteka je nepromijenjena: funkcija zamijeni još ništa ne radi."
-    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: funkcija je učinila nešto što je u C++-u nedefinirano"
+    podijeli podijeli.null-unchecked.cpp "podijeli.cpp: u ovom testnom primjeru funkcija je učinila nešto što je u C++-u"
         "sprema broj preko nul-pokazivača" "Funkcija ne provjerava je li pokazivač nul-pokazivač"
     zamijeniReferencama zamijeniReferencama.first-lost.cpp
         "Prvi broj, 3, izgubljen je: oba su broja sada 7" "Naredba prvi = drugi; upisuje preko broja 3" "prije nego što ga prebrišete"

@@ -135,11 +135,12 @@ Signalled signalled(int signal)
     return {{"the function crashed", "funkcija se srušila"}, {}};
 }
 
-// A verdict's header as the report gives it before the case's lines.
+// A verdict's header as the report gives it before the case's lines: what
+// happened, in a sentence that says it happened in this test case.
 Text inTheCase(const Text& what)
 {
     return {what.english + ", in this test case:",
-            what.croatian + ", i to u ovom testnom primjeru:"};
+            "u ovom testnom primjeru " + what.croatian + ":"};
 }
 
 // A text as a JSON string: the spaces kept inside code are plain spaces
@@ -700,17 +701,14 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
     last_ = runCase(driver_, arguments, left_);
     const Run& result = last_;
     const Limits& limits = driver_.limits;
-    const std::string inThisCase =
-        in(language_, {", in this test case:", ", i to u ovom testnom primjeru:"});
     stoppedStatus_ = 1;
     switch (result.ending) {
     case Ending::Reported:
         if (result.report.size() == 1) {
             return result.report.front();
         }
-        header({"the checker's program reported what it should not, in this test case:",
-                "program provjere javio je nešto što ne bi smio javiti, i to u ovom testnom "
-                "primjeru:"});
+        header(inTheCase({"the checker's program reported what it should not",
+                          "program provjere javio je nešto što ne bi smio javiti"}));
         caseLines(given);
         break;
     case Ending::Deadline:
@@ -718,28 +716,26 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         stoppedCase(given, result, totalCut);
         break;
     case Ending::OutputLimit:
-        header({"the function wrote more than " + mebibytes(limits.outputBytes) +
-                    ", so the check stopped it (an endless loop that prints is the usual cause)" +
-                    inThisCase,
-                "funkcija je ispisala više od " + mebibytes(limits.outputBytes) +
-                    ", pa ju je provjera zaustavila (uzrok je obično beskonačna petlja koja "
-                    "ispisuje)" +
-                    inThisCase});
+        header(inTheCase(
+            {"the function wrote more than " + mebibytes(limits.outputBytes) +
+                 ", so the check stopped it (an endless loop that prints is the usual cause)",
+             "funkcija je ispisala više od " + mebibytes(limits.outputBytes) +
+                 ", pa ju je provjera zaustavila (uzrok je obično beskonačna petlja koja "
+                 "ispisuje)"}));
         caseLines(given);
         break;
     case Ending::MemoryLimit:
-        header({"the function asked for more memory than the check allows (" +
-                    mebibytes(limits.memoryBytes) + ")" + inThisCase,
-                "funkcija je zatražila više memorije nego što provjera dopušta (" +
-                    mebibytes(limits.memoryBytes) + ")" + inThisCase});
+        header(inTheCase({"the function asked for more memory than the check allows (" +
+                              mebibytes(limits.memoryBytes) + ")",
+                          "funkcija je zatražila više memorije nego što provjera dopušta (" +
+                              mebibytes(limits.memoryBytes) + ")"}));
         caseLines(given);
         break;
     case Ending::ProcessesLeft:
-        header({"the function returned, but left processes running, which the check ended" +
-                    inThisCase,
-                "funkcija je završila, ali je iza sebe ostavila procese koji se još izvode, pa "
-                "ih je provjera zaustavila" +
-                    inThisCase});
+        header(inTheCase(
+            {"the function returned, but left processes running, which the check ended",
+             "funkcija je završila, ali je iza sebe ostavila procese koji se još izvode, pa "
+             "ih je provjera zaustavila"}));
         caseLines(given);
         paragraph(in(language_,
                      {"A function must not leave processes behind: before it returns, it must "
@@ -761,11 +757,11 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
                         "vlastitu funkciju main, koja poziva vašu funkciju, pa datoteka smije "
                         "sadržavati samo funkciju (i ono što joj treba)."});
         } else {
-            header({"the program ended with status " + std::to_string(result.status) +
-                        " before the check was done (does the function call std::exit?)" +
-                        inThisCase,
-                    "program je završio s izlaznim statusom " + std::to_string(result.status) +
-                        " prije kraja provjere (poziva li funkcija std::exit?)" + inThisCase});
+            header(inTheCase({"the program ended with status " + std::to_string(result.status) +
+                                  " before the check was done (does the function call std::exit?)",
+                              "program je završio s izlaznim statusom " +
+                                  std::to_string(result.status) +
+                                  " prije kraja provjere (poziva li funkcija std::exit?)"}));
             caseLines(given);
         }
         break;
@@ -776,24 +772,22 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         undefinedCase(given, result, crash);
         break;
     case Ending::ParentKilled:
-        header({"the function killed the process that started it, so the check ended the "
-                "function and everything it had started (does it call kill with getppid()?)" +
-                    inThisCase,
-                "funkcija je prekinula proces koji ju je pokrenuo, pa je provjera zaustavila "
-                "nju i sve što je ona pokrenula (poziva li funkcija kill s getppid()?)" +
-                    inThisCase});
+        header(inTheCase(
+            {"the function killed the process that started it, so the check ended the "
+             "function and everything it had started (does it call kill with getppid()?)",
+             "funkcija je prekinula proces koji ju je pokrenuo, pa je provjera zaustavila "
+             "nju i sve što je ona pokrenula (poziva li funkcija kill s getppid()?)"}));
         caseLines(given);
         break;
     case Ending::ChannelLost: {
         const std::string descriptor = std::to_string(result.channel);
-        header({"the function closed file descriptor " + descriptor +
-                    ", which it did not open, or put another file in its place (the check's "
-                    "program sends its results through it)" +
-                    inThisCase,
-                "funkcija je zatvorila deskriptor datoteke " + descriptor +
-                    ", koji nije sama otvorila, ili je na njegovo mjesto stavila drugu datoteku "
-                    "(preko njega program provjere šalje rezultate)" +
-                    inThisCase});
+        header(inTheCase(
+            {"the function closed file descriptor " + descriptor +
+                 ", which it did not open, or put another file in its place (the check's "
+                 "program sends its results through it)",
+             "funkcija je zatvorila deskriptor datoteke " + descriptor +
+                 ", koji nije sama otvorila, ili je na njegovo mjesto stavila drugu datoteku "
+                 "(preko njega program provjere šalje rezultate)"}));
         caseLines(given);
         paragraph(in(language_,
                      {"Descriptor " + descriptor +
@@ -807,10 +801,11 @@ std::optional<std::string> Judge::run(const Case& given, const std::vector<std::
         break;
     }
     case Ending::DiskLimit:
-        header({"the function wrote files of more than " + mebibytes(limits.diskBytes) +
-                    " in all, so the check stopped it and deleted them" + inThisCase,
-                "funkcija je zapisala datoteke ukupno veće od " + mebibytes(limits.diskBytes) +
-                    ", pa ju je provjera zaustavila, a datoteke obrisala" + inThisCase});
+        header(inTheCase({"the function wrote files of more than " + mebibytes(limits.diskBytes) +
+                              " in all, so the check stopped it and deleted them",
+                          "funkcija je zapisala datoteke ukupno veće od " +
+                              mebibytes(limits.diskBytes) +
+                              ", pa ju je provjera zaustavila, a datoteke obrisala"}));
         caseLines(given);
         break;
     case Ending::NotStarted: {
