@@ -8,11 +8,15 @@ set(POKAZIVAC_CANNOT_CONFIGURE "")
 
 # A build folder set up before in a folder that can no longer be written (a
 # clone made read-only, another user's): file(LOCK) would stop with a call
-# stack. A copy of this file, which stops nothing where it fails, finds it.
-# (A new build folder there CMake refuses itself, before any code of ours:
-# the README's "If a command fails" names its words.)
-file(COPY_FILE "${CMAKE_CURRENT_LIST_FILE}" "${CMAKE_BINARY_DIR}/CMakeFiles/pokazivac-writable"
-     RESULT copied)
+# stack. A copy of this file, which stops nothing where it fails, finds it;
+# a copy of each configure's own, as two at once (two first checks) would
+# otherwise write the same file at once, and one of them fail. (A new build
+# folder there CMake refuses itself, before any code of ours: the README's
+# "If a command fails" names its words.)
+string(RANDOM LENGTH 12 own)
+set(probe "${CMAKE_BINARY_DIR}/CMakeFiles/pokazivac-writable-${own}")
+file(COPY_FILE "${CMAKE_CURRENT_LIST_FILE}" "${probe}" RESULT copied)
+file(REMOVE "${probe}")
 if(NOT copied EQUAL 0)
     exercise_text(POKAZIVAC_CANNOT_CONFIGURE configure.unwritable folder "${CMAKE_BINARY_DIR}")
     return()
