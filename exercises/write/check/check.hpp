@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace check {
 
@@ -139,6 +140,17 @@ struct Outcome {
 inline Text both(const std::string& text)
 {
     return {text, text};
+}
+
+// Texts of whole sentences, one after another in each language.
+inline Text sentences(const std::vector<Text>& parts)
+{
+    Text joined;
+    for (const Text& part : parts) {
+        joined.english += (joined.english.empty() ? "" : " ") + part.english;
+        joined.croatian += (joined.croatian.empty() ? "" : " ") + part.croatian;
+    }
+    return joined;
 }
 
 } // namespace check

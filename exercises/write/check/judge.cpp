@@ -332,10 +332,7 @@ Text addressMistake(const Undefined& found)
                     "kod, javlja na engleskom: " +
                     code(what) + "."};
     }
-    Text whole = found.writes ? said.writes : said.reads;
-    whole.english += " " + said.instead.english;
-    whole.croatian += " " + said.instead.croatian;
-    return whole;
+    return sentences({found.writes ? said.writes : said.reads, said.instead});
 }
 
 // What the sanitizer found, in plain words: the line, what it did, and
@@ -675,14 +672,9 @@ void Judge::undefinedCase(const Case& given, const Run& result,
             said.push_back(std::move(more));
         }
     }
-    // The page has one caption for all of it: the paragraphs, each of
-    // whole sentences, follow one another there.
-    Text why;
-    for (const Text& text : said) {
-        why.english += (why.english.empty() ? "" : " ") + text.english;
-        why.croatian += (why.croatian.empty() ? "" : " ") + text.croatian;
-    }
-    keepCase(given, {what, std::nullopt, why});
+    // The page has one caption for all of it: the paragraphs follow one
+    // another there.
+    keepCase(given, {what, std::nullopt, sentences(said)});
     header(inTheCase(what));
     caseLines(given);
     for (const Text& text : said) {

@@ -71,48 +71,56 @@ inline Text mistakeOf(const Swap& swap, bool starter, const std::vector<std::str
     if (prvi == first && drugi == second) {
         return starter ? doesNothingYet(swap.name) : swap.nothingChanged;
     }
-    if (prvi == second && drugi == second &&
-        !(holds(written, overFirstLine) && holds(written, overSecondLine))) {
-        return {"The first number, " + firstNumber + ", is lost: both are now " + secondNumber +
-                    ". The function stores a new number into " + code(firstInCode) +
-                    " before the " + firstNumber + " has been kept anywhere. Keep " + firstInCode +
-                    " in a helper variable before you write over it.",
-                "Prvi broj, " + firstNumber + ", izgubljen je: oba su broja sada " + secondNumber +
-                    ". Funkcija upisuje novi broj u " + code(firstInCode) +
-                    " prije nego što je broj " + firstNumber + " igdje sačuvan. Spremite " +
-                    firstInCode + " u pomoćnu varijablu prije nego što ga prebrišete."};
-    }
+    // A number lost: which one, what lost it (the line that did, where the
+    // learner wrote that line), and how to keep it.
+    struct Lost {
+        Text which;
+        std::string inCode;
+        std::string number;
+        Text byLine;
+        bool lineWritten;
+    };
+    const auto lost = [](const Lost& number) {
+        const Text how =
+            number.lineWritten
+                ? number.byLine
+                : Text{"The function stores a new number into " + code(number.inCode) +
+                           " before the " + number.number + " has been kept anywhere.",
+                       "Funkcija upisuje novi broj u " + code(number.inCode) +
+                           " prije nego što je broj " + number.number + " igdje sačuvan."};
+        return sentences(
+            {number.which,
+             how,
+             {"Keep " + number.inCode + " in a helper variable before you write over it.",
+              "Spremite " + number.inCode + " u pomoćnu varijablu prije nego što ga prebrišete."}});
+    };
     if (prvi == second && drugi == second) {
-        return {"The first number, " + firstNumber + ", is lost: both are now " + secondNumber +
-                    ". The line " + overFirst + " writes over the " + firstNumber +
-                    " before anything has kept it, and " + overSecond + " then copies the " +
-                    secondNumber + " back. Keep " + firstInCode +
-                    " in a helper variable before you write over it.",
-                "Prvi broj, " + firstNumber + ", izgubljen je: oba su broja sada " + secondNumber +
-                    ". Naredba " + overFirst + " upisuje preko broja " + firstNumber +
-                    " prije nego što je igdje sačuvan, a " + overSecond +
-                    " zatim samo upisuje natrag isti broj " + secondNumber + ". Spremite " +
-                    firstInCode + " u pomoćnu varijablu prije nego što ga prebrišete."};
-    }
-    if (prvi == first && drugi == first && !holds(written, overSecondLine)) {
-        return {"The second number, " + secondNumber + ", is lost: both are now " + firstNumber +
-                    ". The function stores a new number into " + code(secondInCode) +
-                    " before the " + secondNumber + " has been kept anywhere. Keep " +
-                    secondInCode + " in a helper variable before you write over it.",
-                "Drugi broj, " + secondNumber + ", izgubljen je: oba su broja sada " + firstNumber +
-                    ". Funkcija upisuje novi broj u " + code(secondInCode) +
-                    " prije nego što je broj " + secondNumber + " igdje sačuvan. Spremite " +
-                    secondInCode + " u pomoćnu varijablu prije nego što ga prebrišete."};
+        return lost(
+            {{"The first number, " + firstNumber + ", is lost: both are now " + secondNumber + ".",
+              "Prvi broj, " + firstNumber + ", izgubljen je: oba su broja sada " + secondNumber +
+                  "."},
+             firstInCode,
+             firstNumber,
+             {"The line " + overFirst + " writes over the " + firstNumber +
+                  " before anything has kept it, and " + overSecond + " then copies the " +
+                  secondNumber + " back.",
+              "Naredba " + overFirst + " upisuje preko broja " + firstNumber +
+                  " prije nego što je igdje sačuvan, a " + overSecond +
+                  " zatim samo upisuje natrag isti broj " + secondNumber + "."},
+             holds(written, overFirstLine) && holds(written, overSecondLine)});
     }
     if (prvi == first && drugi == first) {
-        return {"The second number, " + secondNumber + ", is lost: both are now " + firstNumber +
-                    ". The line " + overSecond + " writes over the " + secondNumber +
-                    " before anything has kept it. Keep " + secondInCode +
-                    " in a helper variable before you write over it.",
-                "Drugi broj, " + secondNumber + ", izgubljen je: oba su broja sada " + firstNumber +
-                    ". Naredba " + overSecond + " upisuje preko broja " + secondNumber +
-                    " prije nego što je igdje sačuvan. Spremite " + secondInCode +
-                    " u pomoćnu varijablu prije nego što ga prebrišete."};
+        return lost(
+            {{"The second number, " + secondNumber + ", is lost: both are now " + firstNumber + ".",
+              "Drugi broj, " + secondNumber + ", izgubljen je: oba su broja sada " + firstNumber +
+                  "."},
+             secondInCode,
+             secondNumber,
+             {"The line " + overSecond + " writes over the " + secondNumber +
+                  " before anything has kept it.",
+              "Naredba " + overSecond + " upisuje preko broja " + secondNumber +
+                  " prije nego što je igdje sačuvan."},
+             holds(written, overSecondLine)});
     }
     return {"The numbers should have traded places.", "Brojevi su trebali zamijeniti mjesta."};
 }

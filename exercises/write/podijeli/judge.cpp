@@ -74,66 +74,59 @@ Text outcome(bool returned, const std::string& variablesText)
 }
 
 // What a call that should have failed, but crashed or returned true, most
-// likely did not check. Where the sanitizer's report has already said that
-// the operation is undefined behaviour, that is not said again.
+// likely did not check: what is missing, that the operation is undefined
+// behaviour (unless the sanitizer's report has just said so), and what to do.
 Text unchecked(const Division& division, bool saidUndefined)
 {
-    const std::string byZero = check::code(literal(division.djeljenik) + " / 0");
+    struct Missing {
+        Text check;
+        Text undefined;
+        Text instead;
+    };
+    Missing missing;
     switch (division.failure) {
-    case Failure::ZeroDivisor:
-        if (saidUndefined) {
-            return {"Division by zero was not checked for. Before dividing, check whether "
-                    "djelitelj is 0, and if it is, return false.",
-                    "Funkcija ne provjerava dijeli li nulom. Prije dijeljenja funkcija mora "
-                    "provjeriti je li djelitelj jednak 0 i, ako jest, vratiti false."};
-        }
-        return {"Division by zero was not checked for. " + byZero +
-                    " is undefined behaviour in C++: on x86-64 it ends the program. Before "
-                    "dividing, check whether djelitelj is 0, and if it is, return false.",
-                "Funkcija ne provjerava dijeli li nulom. " + byZero +
-                    " je u C++-u nedefinirano ponašanje: na x86-64 prekida program. Prije "
-                    "dijeljenja funkcija mora provjeriti je li djelitelj jednak 0 i, ako jest, "
-                    "vratiti false."};
-    case Failure::QuotientTooLarge:
-        if (saidUndefined) {
-            return {"The division of INT32_MIN by -1 was not checked for: its quotient, "
-                    "2147483648, is one more than the largest std::int32_t. Before dividing, "
-                    "check whether djeljenik is INT32_MIN and djelitelj is -1, and if they are, "
-                    "return false.",
-                    "Funkcija ne provjerava dijeli li INT32_MIN brojem -1: količnik, 2147483648, "
-                    "za jedan je veći od najvećeg broja tipa std::int32_t. Prije dijeljenja "
-                    "funkcija mora provjeriti jesu li djeljenik INT32_MIN i djelitelj -1 te, ako "
-                    "jesu, vratiti false."};
-        }
-        return {"The division of INT32_MIN by -1 was not checked for. Its quotient, "
-                "2147483648, is one more than the largest std::int32_t, so the division is "
-                "undefined behaviour in C++: on x86-64 it ends the program. Before "
-                "dividing, check whether djeljenik is INT32_MIN and djelitelj is -1, and if they "
-                "are, return false.",
-                "Funkcija ne provjerava dijeli li INT32_MIN brojem -1. Količnik, 2147483648, za "
-                "jedan je veći od najvećeg broja tipa std::int32_t, pa je to dijeljenje u C++-u "
-                "nedefinirano ponašanje: na x86-64 prekida program. Prije dijeljenja "
-                "funkcija mora provjeriti jesu li djeljenik INT32_MIN i djelitelj -1 te, ako jesu, "
-                "vratiti false."};
-    case Failure::NullPointer:
-        if (saidUndefined) {
-            return {"A null pointer was not checked for. Before storing, check whether kolicnik "
-                    "or ostatak is nullptr, and if either is, return false.",
-                    "Funkcija ne provjerava je li pokazivač nul-pokazivač. Prije spremanja "
-                    "funkcija mora provjeriti je li kolicnik ili ostatak jednak nullptr i, ako "
-                    "jest, vratiti false."};
-        }
-        return {"A null pointer was not checked for. Storing through nullptr is undefined "
-                "behaviour in C++: on most systems it ends the program. Before storing, check "
-                "whether kolicnik or ostatak is nullptr, and if either is, return false.",
-                "Funkcija ne provjerava je li pokazivač nul-pokazivač. U C++-u je spremanje preko "
-                "pokazivača nullptr nedefinirano ponašanje: na većini sustava prekida program. "
-                "Prije spremanja funkcija mora provjeriti je li kolicnik ili ostatak jednak "
-                "nullptr i, ako jest, vratiti false."};
-    case Failure::None:
+    case Failure::ZeroDivisor: {
+        const std::string byZero = check::code(literal(division.djeljenik) + " / 0");
+        missing = {
+            {"Division by zero was not checked for.", "Funkcija ne provjerava dijeli li nulom."},
+            {byZero + " is undefined behaviour in C++: on x86-64 it ends the program.",
+             byZero + " je u C++-u nedefinirano ponašanje: na x86-64 prekida program."},
+            {"Before dividing, check whether djelitelj is 0, and if it is, return false.",
+             "Prije dijeljenja funkcija mora provjeriti je li djelitelj jednak 0 i, ako "
+             "jest, vratiti false."}};
         break;
     }
-    return {};
+    case Failure::QuotientTooLarge:
+        missing = {{"The division of INT32_MIN by -1 was not checked for: its quotient, "
+                    "2147483648, is one more than the largest std::int32_t.",
+                    "Funkcija ne provjerava dijeli li INT32_MIN brojem -1: količnik, 2147483648, "
+                    "za jedan je veći od najvećeg broja tipa std::int32_t."},
+                   {"That division is undefined behaviour in C++: on x86-64 it ends the program.",
+                    "To je dijeljenje u C++-u nedefinirano ponašanje: na x86-64 prekida program."},
+                   {"Before dividing, check whether djeljenik is INT32_MIN and djelitelj is -1, "
+                    "and if they are, return false.",
+                    "Prije dijeljenja funkcija mora provjeriti jesu li djeljenik INT32_MIN i "
+                    "djelitelj -1 te, ako jesu, vratiti false."}};
+        break;
+    case Failure::NullPointer:
+        missing = {{"A null pointer was not checked for.",
+                    "Funkcija ne provjerava je li pokazivač nul-pokazivač."},
+                   {"Storing through nullptr is undefined behaviour in C++: on most systems it "
+                    "ends the program.",
+                    "U C++-u je spremanje preko pokazivača nullptr nedefinirano ponašanje: na "
+                    "većini sustava prekida program."},
+                   {"Before storing, check whether kolicnik or ostatak is nullptr, and if either "
+                    "is, return false.",
+                    "Prije spremanja funkcija mora provjeriti je li kolicnik ili ostatak jednak "
+                    "nullptr i, ako jest, vratiti false."}};
+        break;
+    case Failure::None:
+        return {};
+    }
+    if (saidUndefined) {
+        return check::sentences({missing.check, missing.instead});
+    }
+    return check::sentences({missing.check, missing.undefined, missing.instead});
 }
 
 // The first line of the learner's code, counted from 1, on which found says
