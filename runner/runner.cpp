@@ -15,7 +15,6 @@
 #include <initializer_list>
 #include <map>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -53,6 +52,25 @@ extern "C" void askedToEnd(int signal)
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): set once, at the start
 void (*cleanUpOnEnding)() = nullptr;
 
+#ifdef __linux__
+// The tasks (threads) of a process, "/proc/<pid>", by their numbers; none
+// where it has ended.
+std::vector<std::string> tasksIn(const std::string& process)
+{
+    std::vector<std::string> found;
+    if (DIR* tasks = opendir((process + "/task").c_str())) {
+        while (const dirent* task = readdir(tasks)) {
+            const std::string name = static_cast<const char*>(task->d_name);
+            if (name.front() != '.') {
+                found.push_back(name);
+            }
+        }
+        closedir(tasks);
+    }
+    return found;
+}
+#endif
+
 // The tasks (processes and threads) of a user now: RLIMIT_NPROC counts
 // them all, so a child's limit is that many and a few more. Where /proc
 // cannot say, none is counted and the limit is only the few.
@@ -73,14 +91,7 @@ rlim_t tasksOf(uid_t user)
         if (stat(("/proc/" + name).c_str(), &about) != 0 || about.st_uid != user) {
             continue;
         }
-        if (DIR* tasks = opendir(("/proc/" + name + "/task").c_str())) {
-            while (const dirent* task = readdir(tasks)) {
-                count += std::string_view(static_cast<const char*>(task->d_name)).front() != '.'
-                             ? 1U
-                             : 0U;
-            }
-            closedir(tasks);
-        }
+        count += tasksIn("/proc/" + name).size();
     }
     closedir(proc);
 #else
@@ -631,24 +642,15 @@ std::uint64_t residentBytes()
         if (pages >> size >> resident) {
             bytes += resident * pageBytes;
         }
-        DIR* tasks = opendir((process + "/task").c_str());
-        if (tasks == nullptr) {
-            continue;
-        }
-        while (const dirent* task = readdir(tasks)) {
-            const std::string name = static_cast<const char*>(task->d_name);
-            if (name.front() == '.') {
-                continue;
-            }
+        for (const std::string& task : tasksIn(process)) {
             std::string children = process;
-            children.append("/task/").append(name).append("/children");
+            children.append("/task/").append(task).append("/children");
             std::ifstream list(children);
             pid_t child = 0;
             while (list >> child) {
                 processes.push_back(child);
             }
         }
-        closedir(tasks);
     }
 #endif
     return bytes;
